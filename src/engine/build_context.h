@@ -1,0 +1,44 @@
+#pragma once
+// Everything one build's stages share: the record's typed view, the dimensions and levels,
+// the opening layout, one triangle buffer per part name and the cut list.
+#include <array>
+#include <vector>
+
+#include "engine/dims.h"
+#include "engine/engine_input.h"
+#include "engine/framing_result.h"
+#include "engine/levels.h"
+#include "engine/openings.h"
+#include "engine/part_name.h"
+#include "engine/triangle_buffer.h"
+
+namespace tindrel::engine {
+
+struct BuildContext {
+  EngineInput in;
+  DimSet dims;
+  Levels lv;
+  WallSkin skin;
+  OpeningLayout openings;
+  std::array<TriangleBuffer, kPartNameCount> buffers;
+  std::vector<MemberEntry> members;
+
+  TriangleBuffer& buffer(PartName name) { return buffers[static_cast<std::size_t>(name)]; }
+};
+
+BuildContext makeBuildContext(const model::ShedConfig& record);
+
+// The stages, in build order. Each appends to the buffers in the order its layout gives.
+void buildFloorSystem(BuildContext& ctx);
+void buildWalls(BuildContext& ctx);
+void buildDoorLeaves(BuildContext& ctx);
+void buildWindows(BuildContext& ctx);
+void buildOpeningTrim(BuildContext& ctx);    // unless TRIM is false
+void buildDoorPanelTrim(BuildContext& ctx);  // unless TRIM is false
+void buildGableRoofFraming(BuildContext& ctx);
+void buildGableRoofCovering(BuildContext& ctx);
+void buildShedRoofFraming(BuildContext& ctx);
+void buildShedRoofCovering(BuildContext& ctx);
+void buildCornerBoards(BuildContext& ctx);   // unless TRIM is false
+
+}  // namespace tindrel::engine

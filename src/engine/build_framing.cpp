@@ -1,0 +1,82 @@
+#include "engine/build_context.h"
+#include "engine/framing.h"
+
+namespace tindrel::engine {
+
+BuildContext makeBuildContext(const model::ShedConfig& record) {
+  BuildContext ctx;
+  ctx.in = readEngineInput(record);
+  ctx.dims = dimSetFor(ctx.in.sidingIsT111);
+  ctx.lv = computeLevels(ctx.in, ctx.dims);
+  ctx.skin = computeWallSkin(ctx.in, ctx.dims, ctx.lv);
+  ctx.openings = layOutOpenings(ctx.in, ctx.lv);
+  return ctx;
+}
+
+namespace {
+
+void buildStages(BuildContext& ctx) {
+  buildFloorSystem(ctx);
+  buildWalls(ctx);
+  buildDoorLeaves(ctx);
+  buildWindows(ctx);
+  if (ctx.in.trim) {
+    buildOpeningTrim(ctx);
+    buildDoorPanelTrim(ctx);
+  }
+  if (ctx.in.roofType == "gable") {
+    buildGableRoofFraming(ctx);
+    buildGableRoofCovering(ctx);
+  } else if (ctx.in.roofType == "shed") {
+    buildShedRoofFraming(ctx);
+    buildShedRoofCovering(ctx);
+  }
+  if (ctx.in.trim) buildCornerBoards(ctx);
+}
+
+SelectionMeta selectionMetaOf(const BuildContext& ctx) {
+  SelectionMeta meta;
+  const double height = ctx.lv.eave - ctx.skin.sidBot;
+  meta.walls = {{
+      {"south", 'y', 0, ctx.in.width, height},
+      {"north", 'y', ctx.in.depth, ctx.in.width, height},
+      {"west", 'x', 0, ctx.in.depth, height},
+      {"east", 'x', ctx.in.width, ctx.in.depth, height},
+  }};
+  for (const PlacedDoor& d : ctx.openings.doors) {
+    const WallOpening& o = d.opening;
+    meta.openings.push_back({"door", wallName(d.wall), d.index, o.s, o.e, o.zBot, o.zTop});
+  }
+  for (const PlacedWindow& w : ctx.openings.windows) {
+    const WallOpening& o = w.opening;
+    meta.openings.push_back({"window", wallName(w.wall), w.index, o.s, o.e, o.zBot, o.zTop});
+  }
+  meta.wallT = ctx.skin.wallT;
+  meta.zFloor = ctx.lv.floor;
+  meta.sidBot = ctx.skin.sidBot;
+  return meta;
+}
+
+}  // namespace
+
+FramingResult buildFraming(const model::ShedConfig& record) {
+  BuildContext ctx = makeBuildContext(record);
+  buildStages(ctx);
+
+  FramingResult result;
+  for (const PartNameInfo& info : partNameTable()) {
+    TriangleBuffer& buffer = ctx.buffer(info.name);
+    if (buffer.total() == 0) continue;
+    auto merged = std::make_shared<const std::vector<float>>(buffer.merge());
+    if (info.map != PartMapKind::framing) result.envelope.entries.push_back({info.name, merged});
+    if (info.map != PartMapKind::envelope) result.framing.entries.push_back({info.name, merged});
+  }
+  result.members = std::move(ctx.members);
+  result.zRidge = ctx.lv.ridge;
+  result.zEave = ctx.lv.eave;
+  result.zFloor = ctx.lv.floor;
+  result.selectionMeta = selectionMetaOf(ctx);
+  return result;
+}
+
+}  // namespace tindrel::engine

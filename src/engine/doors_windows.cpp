@@ -1,0 +1,8 @@
+#include "engine/build_context.h"
+
+namespace tindrel::engine {
+
+void buildDoorLeaves(BuildContext&) {}
+void buildWindows(BuildContext&) {}
+
+}  // namespace tindrel::engine

@@ -1,0 +1,69 @@
+// Floor system: skids, rim joists, floor joists and subfloor, and the cut list.
+#include <string>
+
+#include "engine/build_context.h"
+#include "engine/primitives.h"
+
+namespace tindrel::engine {
+
+namespace {
+
+int skidCount(double width) {
+  if (width <= 8) return 2;
+  if (width <= 14) return 3;
+  return 4;
+}
+
+void buildSkids(BuildContext& ctx) {
+  const double W = ctx.in.width, D = ctx.in.depth, skinT = ctx.skin.skinT;
+  const int n = skidCount(W);
+  TriangleBuffer& skids = ctx.buffer(PartName::skids);
+  for (int k = 0; k < n; ++k) {
+    // The outer skids sit flush with the outer faces of the wall framing.
+    const double x0 = skinT + k * (W - 2 * skinT - ctx.dims.skid_w) / (n - 1);
+    addBox(skids, x0, skinT, ctx.lv.skid_bot, x0 + ctx.dims.skid_w, D - skinT, ctx.lv.skid_top);
+    ctx.members.push_back({"skid", "4x6", D - 2 * skinT, 1});
+  }
+}
+
+void buildRimJoists(BuildContext& ctx) {
+  const double W = ctx.in.width, D = ctx.in.depth, skinT = ctx.skin.skinT;
+  const double jw = ctx.dims.joist_w, bot = ctx.lv.joist_bot, top = ctx.lv.joist_top;
+  TriangleBuffer& rims = ctx.buffer(PartName::rim_joists);
+  addBox(rims, skinT, skinT, bot, W - skinT, skinT + jw, top);
+  addBox(rims, skinT, D - skinT - jw, bot, W - skinT, D - skinT, top);
+  // The west and east rims fit between the south and north ones.
+  addBox(rims, skinT, skinT + jw, bot, skinT + jw, D - skinT - jw, top);
+  addBox(rims, W - skinT - jw, skinT + jw, bot, W - skinT, D - skinT - jw, top);
+}
+
+void buildFloorJoists(BuildContext& ctx) {
+  const double W = ctx.in.width, D = ctx.in.depth, skinT = ctx.skin.skinT;
+  const double jw = ctx.dims.joist_w, spacing = ctx.in.studSpacing;
+  const std::string size(floorJoistSize(ctx.lv.joist_h));
+  TriangleBuffer& joists = ctx.buffer(PartName::floor_joists);
+  // Joists sit on the stud layout so wall and floor loads line up.
+  double y0 = skinT + jw + spacing;
+  for (int step = 0; y0 < D - skinT - 2 * jw && step < kMaxLayoutSteps; ++step) {
+    addBox(joists, skinT + jw, y0, ctx.lv.joist_bot, W - skinT - jw, y0 + jw, ctx.lv.joist_top);
+    ctx.members.push_back({"floor_joist", size, W - 2 * skinT - 2 * jw, 1});
+    y0 += spacing;
+  }
+}
+
+void buildSubfloor(BuildContext& ctx) {
+  const double W = ctx.in.width, D = ctx.in.depth, skinT = ctx.skin.skinT;
+  addBox(ctx.buffer(PartName::subfloor), skinT, skinT, ctx.lv.joist_top, W - skinT, D - skinT,
+         ctx.lv.subfloor_top);
+}
+
+}  // namespace
+
+void buildFloorSystem(BuildContext& ctx) {
+  buildSkids(ctx);
+  buildRimJoists(ctx);
+  buildFloorJoists(ctx);
+  buildSubfloor(ctx);
+}
+
+}  // namespace tindrel::engine

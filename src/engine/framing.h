@@ -1,0 +1,15 @@
+#pragma once
+// The framing engine: one design record in, the complete framed building out.
+//
+// buildFraming is a pure function of the record. It reads nothing else, keeps no state and
+// never throws: every record, however odd, yields a result in bounded time, with every
+// coordinate finite. Lengths are feet; x runs east from the west wall's outer face, y north
+// from the south wall's outer face, z up from the underside of the skids.
+#include "engine/framing_result.h"
+#include "model/record.h"
+
+namespace tindrel::engine {
+
+FramingResult buildFraming(const model::ShedConfig& record);
+
+}  // namespace tindrel::engine

@@ -1,0 +1,40 @@
+#include "engine/levels.h"
+
+#include <algorithm>
+
+namespace tindrel::engine {
+
+Levels computeLevels(const EngineInput& in, const DimSet& dims) {
+  Levels lv{};
+  lv.skid_bot = 0;
+  lv.skid_top = dims.skid_h;
+  lv.joist_h = floorJoistDepth(std::min(in.width, in.depth));
+  lv.joist_bot = lv.skid_top;
+  lv.joist_top = lv.joist_bot + lv.joist_h;
+  lv.subfloor_top = lv.joist_top + dims.subfloor;
+  lv.floor = lv.subfloor_top;
+  lv.bot_plate_bot = lv.floor;
+  lv.bot_plate_top = lv.floor + dims.plate;
+  lv.top_plate1_top = lv.floor + in.wallHeight - dims.plate;
+  lv.top_plate1_bot = lv.top_plate1_top - dims.plate;
+  lv.top_plate2_top = lv.floor + in.wallHeight;
+  lv.top_plate2_bot = lv.top_plate1_top;
+  lv.stud_bot = lv.bot_plate_top;
+  lv.stud_top = lv.top_plate1_bot;
+  lv.eave = lv.top_plate2_top;
+  lv.g = in.width * in.ridgePosition;
+  lv.rise = in.roofPitch / 12 * std::min(lv.g, in.width - lv.g);
+  lv.ridge = lv.eave + lv.rise;
+  return lv;
+}
+
+WallSkin computeWallSkin(const EngineInput& in, const DimSet& dims, const Levels& levels) {
+  WallSkin skin{};
+  skin.skinT = dims.siding + dims.sheathing;
+  skin.wallT = dims.siding + dims.sheathing + dims.stud_d;
+  // T1-11 runs 4 in below the floor to lap the rim joist.
+  skin.sidBot = in.sidingIsT111 ? levels.floor - inches(4) : levels.floor;
+  return skin;
+}
+
+}  // namespace tindrel::engine

@@ -1,0 +1,8 @@
+#include "engine/build_context.h"
+
+namespace tindrel::engine {
+
+void buildOpeningTrim(BuildContext&) {}
+void buildDoorPanelTrim(BuildContext&) {}
+
+}  // namespace tindrel::engine

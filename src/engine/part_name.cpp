@@ -1,0 +1,89 @@
+#include "engine/part_name.h"
+
+namespace tindrel::engine {
+
+namespace {
+using enum PartName;
+constexpr PartMapKind E = PartMapKind::envelope;
+constexpr PartMapKind F = PartMapKind::framing;
+
+constexpr std::array<PartNameInfo, kPartNameCount> kTable = {{
+    {skids, "skids", PartMapKind::both},
+    {rim_joists, "rim_joists", F},
+    {floor_joists, "floor_joists", F},
+    {beam, "beam", F},
+    {blocking, "blocking", F},
+    {subfloor, "subfloor", E},
+    {plates, "plates", F},
+    {studs, "studs", F},
+    {king_studs, "king_studs", F},
+    {jack_studs, "jack_studs", F},
+    {headers, "headers", F},
+    {cripples, "cripples", F},
+    {sills, "sills", F},
+    {gable_studs, "gable_studs", F},
+    {rafters, "rafters", F},
+    {ridge, "ridge", F},
+    {gussets, "gussets", F},
+    {rafter_ties, "rafter_ties", F},
+    {collar_ties, "collar_ties", F},
+    {hurricane_ties, "hurricane_ties", F},
+    {siding, "siding", E},
+    {gable_siding, "gable_siding", E},
+    {sheathing, "sheathing", E},
+    {roof_sheathing, "roof_sheathing", E},
+    {shingles, "shingles", E},
+    {trim, "trim", E},
+    {opening_trim, "opening_trim", E},
+    {door_panel_trim, "door_panel_trim", E},
+    {fascia, "fascia", E},
+    {soffit, "soffit", E},
+    {drip_edge, "drip_edge", E},
+    {door_rails, "door_rails", F},
+    {door_stiles, "door_stiles", F},
+    {door_brace_lower, "door_brace_lower", F},
+    {door_brace_upper, "door_brace_upper", F},
+    {door_siding, "door_siding", E},
+    {door_hardware, "door_hardware", E},
+    {window_frame, "window_frame", E},
+    {window_glass, "window_glass", E},
+    {gable_door_rails, "gable_door_rails", F},
+    {gable_door_stiles, "gable_door_stiles", F},
+    {gable_door_brace_lower, "gable_door_brace_lower", F},
+    {gable_door_brace_upper, "gable_door_brace_upper", F},
+    {gable_door_siding, "gable_door_siding", E},
+    {gable_door_hardware, "gable_door_hardware", E},
+    {gable_door_panel_trim, "gable_door_panel_trim", E},
+    {gable_window_frame, "gable_window_frame", E},
+    {gable_window_glass, "gable_window_glass", E},
+    {gable_opening_trim, "gable_opening_trim", E},
+    {dormer_frame, "dormer_frame", F},
+    {dormer_rafters, "dormer_rafters", F},
+    {dormer_siding, "dormer_siding", E},
+    {dormer_sheathing, "dormer_sheathing", E},
+    {dormer_shingles, "dormer_shingles", E},
+}};
+
+constexpr bool tableFollowsEnumOrder() {
+  for (std::size_t i = 0; i < kTable.size(); ++i) {
+    if (static_cast<std::size_t>(kTable[i].name) != i) return false;
+  }
+  return true;
+}
+static_assert(tableFollowsEnumOrder(), "part-name table must follow the enum order");
+}  // namespace
+
+const std::array<PartNameInfo, kPartNameCount>& partNameTable() { return kTable; }
+
+std::string_view partNameText(PartName name) { return kTable[static_cast<std::size_t>(name)].text; }
+
+PartMapKind partMapKind(PartName name) { return kTable[static_cast<std::size_t>(name)].map; }
+
+std::optional<PartName> partNameFromText(std::string_view text) {
+  for (const auto& info : kTable) {
+    if (info.text == text) return info.name;
+  }
+  return std::nullopt;
+}
+
+}  // namespace tindrel::engine

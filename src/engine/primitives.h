@@ -1,0 +1,35 @@
+#pragma once
+// The five geometric primitives. All lengths are feet; each call adds one chunk to the
+// buffer (addGablePrism adds eight), in the fixed vertex order the result format promises.
+#include "engine/triangle_buffer.h"
+
+namespace tindrel::engine {
+
+struct Point3 {
+  double x, y, z;
+};
+
+inline constexpr std::size_t kBoxFloats = 108;      // 12 triangles
+inline constexpr std::size_t kTriangleFloats = 18;  // a triangle and its reverse
+
+// The box with corners (x0, y0, z0) and (x1, y1, z1), used as passed, never reordered.
+void addBox(TriangleBuffer& buffer, double x0, double y0, double z0, double x1, double y1,
+            double z1);
+
+// A piece over x0..x1 and y0..y1 whose underside runs from zb0 at x0 to zb1 at x1 and whose
+// top runs from zt0 at x0 to zt1 at x1.
+void addSlopedBoxX(TriangleBuffer& buffer, double x0, double x1, double y0, double y1, double zb0,
+                   double zt0, double zb1, double zt1);
+
+// The same with the heights given at y0 (zb0, zt0) and at y1 (zb1, zt1).
+void addSlopedBoxY(TriangleBuffer& buffer, double x0, double x1, double y0, double y1, double zb0,
+                   double zt0, double zb1, double zt1);
+
+// The triangle P1, P2, P3 followed by P1, P3, P2.
+void addTriangle(TriangleBuffer& buffer, const Point3& p1, const Point3& p2, const Point3& p3);
+
+// The triangle (x0, z0), (x1, z1), (xa, za) in the x-z plane, extruded from y0 to y1.
+void addGablePrism(TriangleBuffer& buffer, double x0, double x1, double xa, double z0, double z1,
+                   double za, double y0, double y1);
+
+}  // namespace tindrel::engine

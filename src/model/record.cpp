@@ -1,0 +1,135 @@
+#include "model/record.h"
+
+namespace tindrel::model {
+
+const Json* valueAt(const Json& record, std::string_view key) {
+  if (!record.is_object()) return nullptr;
+  const auto it = record.find(key);
+  if (it == record.end() || it->is_null()) return nullptr;
+  return &*it;
+}
+
+std::optional<double> numberAt(const Json& record, std::string_view key) {
+  const Json* v = valueAt(record, key);
+  if (v == nullptr || !v->is_number()) return std::nullopt;
+  return v->get<double>();
+}
+
+std::optional<std::string> stringAt(const Json& record, std::string_view key) {
+  const Json* v = valueAt(record, key);
+  if (v == nullptr || !v->is_string()) return std::nullopt;
+  return v->get<std::string>();
+}
+
+std::optional<bool> boolAt(const Json& record, std::string_view key) {
+  const Json* v = valueAt(record, key);
+  if (v == nullptr || !v->is_boolean()) return std::nullopt;
+  return v->get<bool>();
+}
+
+double numberOrFallback(const Json& record, std::string_view key, double fallback) {
+  const auto v = numberAt(record, key);
+  return (v && *v != 0.0) ? *v : fallback;
+}
+
+double numberIfAbsent(const Json& record, std::string_view key, double fallback) {
+  return numberAt(record, key).value_or(fallback);
+}
+
+std::string stringOrFallback(const Json& record, std::string_view key, std::string_view fallback) {
+  const auto v = stringAt(record, key);
+  return (v && !v->empty()) ? *v : std::string(fallback);
+}
+
+const std::vector<KnownKey>& knownKeys() {
+  static const std::vector<KnownKey> keys = {
+      {"WIDTH", ValueKind::Number},           {"DEPTH", ValueKind::Number},
+      {"WALL_HEIGHT", ValueKind::Number},     {"ROOF_TYPE", ValueKind::String},
+      {"ROOF_PITCH", ValueKind::Number},      {"RAFTER_SIZE", ValueKind::String},
+      {"RAFTER_SPACING", ValueKind::Number},  {"GUSSET_THICKNESS", ValueKind::Number},
+      {"GUSSET_LENGTH", ValueKind::Number},   {"OVERHANG_EAVE", ValueKind::Number},
+      {"OVERHANG_RAKE", ValueKind::Number},   {"RIDGE_POSITION", ValueKind::Number},
+      {"STUD_SPACING", ValueKind::Number},    {"SIDING", ValueKind::String},
+      {"SIDING_COLOR", ValueKind::String},    {"SHINGLE_COLOR", ValueKind::String},
+      {"TRIM_COLOR", ValueKind::String},      {"TRIM", ValueKind::Boolean},
+      {"MAX_PLATE_LENGTH", ValueKind::Number}, {"NAME", ValueKind::String},
+      {"DOORS", ValueKind::List},             {"WINDOWS", ValueKind::List},
+      {"DORMERS", ValueKind::List},
+  };
+  return keys;
+}
+
+namespace {
+
+bool matches(const Json& v, ValueKind kind) {
+  switch (kind) {
+    case ValueKind::Number: return v.is_number();
+    case ValueKind::String: return v.is_string();
+    case ValueKind::Boolean: return v.is_boolean();
+    case ValueKind::List: return v.is_array();
+  }
+  return false;
+}
+
+const char* kindName(ValueKind kind) {
+  switch (kind) {
+    case ValueKind::Number: return "a number";
+    case ValueKind::String: return "a string";
+    case ValueKind::Boolean: return "true or false";
+    case ValueKind::List: return "a list";
+  }
+  return "";
+}
+
+const std::vector<KnownKey>& openingFields() {
+  static const std::vector<KnownKey> fields = {
+      {"wall", ValueKind::String},         {"type", ValueKind::String},
+      {"width", ValueKind::Number},        {"height", ValueKind::Number},
+      {"x_center_pct", ValueKind::Number}, {"gable", ValueKind::Boolean},
+      {"sill_height", ValueKind::Number},  {"swing", ValueKind::String},
+      {"operable", ValueKind::Boolean},    {"grid_cols", ValueKind::Number},
+      {"grid_rows", ValueKind::Number},
+  };
+  return fields;
+}
+
+void describeOpenings(const Json& list, const std::string& key, std::vector<std::string>& out) {
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const Json& entry = list[i];
+    const std::string where = key + "[" + std::to_string(i) + "]";
+    if (!entry.is_object()) {
+      out.push_back(where + " should be an object; it is ignored");
+      continue;
+    }
+    for (const auto& field : openingFields()) {
+      const Json* v = valueAt(entry, field.key);
+      if (v != nullptr && !matches(*v, field.kind)) {
+        out.push_back(where + "." + std::string(field.key) + " should be " +
+                      kindName(field.kind) + ", not " + v->dump() + "; it is read as absent");
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> describeTypeProblems(const Json& record) {
+  std::vector<std::string> out;
+  if (!record.is_object()) {
+    out.push_back("the design should be a JSON object");
+    return out;
+  }
+  for (const auto& known : knownKeys()) {
+    const Json* v = valueAt(record, known.key);
+    if (v == nullptr) continue;
+    if (!matches(*v, known.kind)) {
+      out.push_back(std::string(known.key) + " should be " + kindName(known.kind) + ", not " +
+                    v->dump() + "; it is read as absent");
+    } else if (known.kind == ValueKind::List && known.key != "DORMERS") {
+      describeOpenings(*v, std::string(known.key), out);
+    }
+  }
+  return out;
+}
+
+}  // namespace tindrel::model

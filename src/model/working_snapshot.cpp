@@ -1,0 +1,72 @@
+#include "model/working_snapshot.h"
+
+#include "model/number_format.h"
+#include "model/undo_history.h"
+
+namespace tindrel::model {
+
+std::string defaultShedName(const ShedConfig& record) {
+  const double width = numberOrFallback(record, "WIDTH", 10);
+  const double depth = numberOrFallback(record, "DEPTH", 16);
+  return shortestDecimal(width) + "x" + shortestDecimal(depth) + " Shed";
+}
+
+std::string shedName(const ShedConfig& record) {
+  const auto name = stringAt(record, "NAME");
+  return (name && !name->empty()) ? *name : defaultShedName(record);
+}
+
+Json toJson(const WorkingShedSnapshot& snapshot) {
+  Json j = Json::object();
+  j["name"] = snapshot.name;
+  j["config"] = snapshot.config;
+  j["template"] = snapshot.templateId;
+  j["savedAt"] = snapshot.savedAt;
+  return j;
+}
+
+WorkingShedSnapshot makeWorkingSnapshot(const ShedConfig& record, std::int64_t nowMs) {
+  WorkingShedSnapshot snapshot;
+  snapshot.config = record;
+  snapshot.name = shedName(snapshot.config);
+  snapshot.savedAt = nowMs;
+  return snapshot;
+}
+
+bool writeWorkingShed(KeyValueStore& store, const ShedConfig& record, std::int64_t nowMs) {
+  return store.set(kWorkingShedKey, recordText(toJson(makeWorkingSnapshot(record, nowMs))));
+}
+
+std::optional<WorkingShedSnapshot> loadWorkingShed(const KeyValueStore& store) {
+  const auto text = store.get(kWorkingShedKey);
+  if (!text) return std::nullopt;
+  const Json parsed = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
+  if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+  WorkingShedSnapshot snapshot;
+  if (const auto name = stringAt(parsed, "name")) snapshot.name = *name;
+  if (const Json* config = valueAt(parsed, "config")) snapshot.config = *config;
+  if (const auto id = stringAt(parsed, "template")) snapshot.templateId = *id;
+  if (const auto at = numberAt(parsed, "savedAt")) snapshot.savedAt = static_cast<std::int64_t>(*at);
+  return snapshot;
+}
+
+namespace {
+std::string trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\n\r\f\v");
+  if (first == std::string::npos) return "";
+  const auto last = text.find_last_not_of(" \t\n\r\f\v");
+  return text.substr(first, last - first + 1);
+}
+}  // namespace
+
+std::string commitShedName(ShedConfig& record, const std::string& text) {
+  const std::string name = trimmed(text);
+  if (name.empty() || name == defaultShedName(record)) {
+    if (record.is_object()) record.erase("NAME");
+    return defaultShedName(record);
+  }
+  record["NAME"] = name;
+  return name;
+}
+
+}  // namespace tindrel::model

@@ -1,0 +1,39 @@
+#pragma once
+// The design name and the working snapshot written to the store every 2 seconds.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "model/key_value_store.h"
+#include "model/record.h"
+
+namespace tindrel::model {
+
+inline constexpr const char* kWorkingShedKey = "_sf_working_shed";
+inline constexpr const char* kSavedDesignsKey = "sf_designs";
+
+// "{W}x{D} Shed" with WIDTH (or 10) and DEPTH (or 16) in shortest decimal form.
+std::string defaultShedName(const ShedConfig& record);
+// NAME when set, else the default name.
+std::string shedName(const ShedConfig& record);
+
+struct WorkingShedSnapshot {
+  std::string name;
+  ShedConfig config;
+  std::string templateId = "garden-shed";
+  std::int64_t savedAt = 0;  // milliseconds since 1970-01-01 UTC
+};
+
+Json toJson(const WorkingShedSnapshot& snapshot);
+WorkingShedSnapshot makeWorkingSnapshot(const ShedConfig& record, std::int64_t nowMs);
+
+// Writes the snapshot; false (and nothing else changes) when the store refused the write.
+bool writeWorkingShed(KeyValueStore& store, const ShedConfig& record, std::int64_t nowMs);
+// The stored snapshot, or nothing when the key is absent or its text is not a JSON object.
+std::optional<WorkingShedSnapshot> loadWorkingShed(const KeyValueStore& store);
+
+// Sets or clears NAME: an empty (after trimming) name or the default name removes NAME.
+// Returns the name that is now in effect.
+std::string commitShedName(ShedConfig& record, const std::string& text);
+
+}  // namespace tindrel::model
