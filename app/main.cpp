@@ -1,2 +1,21 @@
-#include <cstdio>
-int main() { std::puts("tindrel"); return 0; }
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli.h"
+#include "cli_options.h"
+#include "designer.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const int status = tindrel::app::runCommandLine(args, std::cin, std::cout, std::cerr);
+  if (status >= 0) return status;
+
+  tindrel::app::UsageError usage;
+  const auto params = tindrel::app::parseDesignerOptions(args, usage);
+  if (!params) {
+    std::cerr << "tindrel: " << usage.message << "\n\n" << tindrel::app::usageText();
+    return 2;
+  }
+  return tindrel::app::runDesigner(argc, argv, *params);
+}

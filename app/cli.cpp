@@ -1,0 +1,56 @@
+#include "cli.h"
+
+#include <iostream>
+
+#include "cli_options.h"
+#include "commands.h"
+#include "design_input.h"
+
+namespace tindrel::app {
+
+namespace {
+constexpr int kExitOk = 0;
+constexpr int kExitBadInput = 1;
+constexpr int kExitUsage = 2;
+
+bool isSubcommand(const std::string& word) {
+  return word == "estimate" || word == "framing" || word == "render";
+}
+
+int usageFailure(std::ostream& err, const std::string& message) {
+  err << "tindrel: " << message << "\n\n" << usageText();
+  return kExitUsage;
+}
+}  // namespace
+
+int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                   std::ostream& err) {
+  if (args.empty()) return -1;
+  const std::string& first = args.front();
+  if (first == "--help" || first == "-h") {
+    out << usageText();
+    return kExitOk;
+  }
+  if (first == "--version") {
+    out << "tindrel " << TINDREL_VERSION << '\n';
+    return kExitOk;
+  }
+  if (!isSubcommand(first)) return -1;
+
+  UsageError usage;
+  const auto line =
+      parseCommandLine(first, std::vector<std::string>(args.begin() + 1, args.end()), usage);
+  if (!line) return usageFailure(err, usage.message);
+
+  std::string error;
+  const auto design = loadDesign(line->source, in, error, err);
+  if (!design) {
+    err << "tindrel: " << error << '\n';
+    return kExitBadInput;
+  }
+  if (line->command == "estimate") return runEstimateCommand(design->record, line->format, out);
+  if (line->command == "framing") return runFramingCommand(design->record, out);
+  return runRenderCommand(design->record, line->render);
+}
+
+}  // namespace tindrel::app

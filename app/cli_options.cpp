@@ -1,0 +1,160 @@
+#include "cli_options.h"
+
+#include <charconv>
+
+namespace tindrel::app {
+
+namespace {
+
+bool parseSize(const std::string& text, int& width, int& height) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  const char* begin = text.data();
+  const char* end = text.data() + text.size();
+  int w = 0, h = 0;
+  const auto r1 = std::from_chars(begin, begin + x, w);
+  const auto r2 = std::from_chars(begin + x + 1, end, h);
+  if (r1.ec != std::errc() || r1.ptr != begin + x) return false;
+  if (r2.ec != std::errc() || r2.ptr != end) return false;
+  // A picture larger than this would not fit an offscreen buffer anyway.
+  if (w < 1 || h < 1 || w > 8192 || h > 8192) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
+std::vector<std::string> splitCommas(const std::string& text) {
+  std::vector<std::string> parts;
+  std::string current;
+  for (const char c : text) {
+    if (c == ',') {
+      if (!current.empty()) parts.push_back(current);
+      current.clear();
+    } else {
+      current += c;
+    }
+  }
+  if (!current.empty()) parts.push_back(current);
+  return parts;
+}
+
+}  // namespace
+
+std::optional<CommandLine> parseCommandLine(const std::string& command,
+                                            const std::vector<std::string>& args,
+                                            UsageError& error) {
+  CommandLine line;
+  line.command = command;
+  const bool isRender = command == "render";
+  const bool isEstimate = command == "estimate";
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error.message = "option " + arg + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (arg == "--raw") {
+      line.source.raw = true;
+    } else if (arg == "--template") {
+      if (!value(v)) return std::nullopt;
+      line.source.templateId = v;
+    } else if (isEstimate && arg == "--format") {
+      if (!value(v)) return std::nullopt;
+      if (v == "table") line.format = EstimateFormat::table;
+      else if (v == "csv") line.format = EstimateFormat::csv;
+      else if (v == "json") line.format = EstimateFormat::json;
+      else {
+        error.message = "unknown format '" + v + "' (use table, csv or json)";
+        return std::nullopt;
+      }
+    } else if (isRender && arg == "--view") {
+      if (!value(v)) return std::nullopt;
+      if (v != "envelope" && v != "framing") {
+        error.message = "unknown view '" + v + "' (use envelope or framing)";
+        return std::nullopt;
+      }
+      line.render.view = v;
+    } else if (isRender && arg == "--cam") {
+      if (!value(v)) return std::nullopt;
+      line.render.cam = model::parseCam(v);
+      if (!line.render.cam) {
+        error.message = "--cam needs six finite numbers x,y,z,tx,ty,tz, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (isRender && arg == "--size") {
+      if (!value(v)) return std::nullopt;
+      if (!parseSize(v, line.render.width, line.render.height)) {
+        error.message = "--size needs WIDTHxHEIGHT in pixels (1 to 8192), not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (isRender && arg == "--hide") {
+      if (!value(v)) return std::nullopt;
+      for (auto& layer : splitCommas(v)) line.render.hiddenLayers.push_back(layer);
+    } else if (isRender && arg == "-o") {
+      if (!value(v)) return std::nullopt;
+      line.render.outPath = v;
+    } else if (arg == "-" || (arg.rfind("-", 0) != 0)) {
+      if (line.source.file) {
+        error.message = "only one design file may be given, not also '" + arg + "'";
+        return std::nullopt;
+      }
+      line.source.file = arg;
+    } else {
+      error.message = "unknown option '" + arg + "' for " + command;
+      return std::nullopt;
+    }
+  }
+  if (isRender && line.render.outPath.empty()) {
+    error.message = "render needs -o OUT.png";
+    return std::nullopt;
+  }
+  return line;
+}
+
+std::optional<model::StartupParams> parseDesignerOptions(const std::vector<std::string>& args,
+                                                         UsageError& error) {
+  model::StartupParams params;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    std::optional<std::string>* target = nullptr;
+    if (arg == "--config") target = &params.config;
+    else if (arg == "--view") target = &params.view;
+    else if (arg == "--template") target = &params.templateId;
+    else if (arg == "--cam") target = &params.cam;
+    else {
+      error.message = "unknown option '" + arg + "'";
+      return std::nullopt;
+    }
+    if (i + 1 >= args.size()) {
+      error.message = "option " + arg + " needs a value";
+      return std::nullopt;
+    }
+    *target = args[++i];
+  }
+  return params;
+}
+
+std::string usageText() {
+  return R"(Usage:
+  tindrel [--config JSON] [--view envelope|framing] [--template ID] [--cam x,y,z,tx,ty,tz]
+      Open the designer.
+  tindrel estimate [FILE|-] [--template ID] [--raw] [--format table|csv|json]
+      Print the materials estimate of a design.
+  tindrel framing [FILE|-] [--template ID] [--raw]
+      Print the framed building as JSON.
+  tindrel render [FILE|-] [--template ID] [--raw] [--view envelope|framing]
+                 [--cam x,y,z,tx,ty,tz] [--size WxH] [--hide LAYER,...] -o OUT.png
+      Draw a picture of a design without a display.
+  tindrel --help | --version
+
+FILE is a design record as JSON ("-" reads standard input). It is merged over the default
+design unless --raw is given. Templates: garden-shed, workshop, lean-to, test, large-barn.
+)";
+}
+
+}  // namespace tindrel::app

@@ -1,0 +1,51 @@
+#pragma once
+// Command-line options of the headless subcommands.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/startup_params.h"
+
+namespace tindrel::app {
+
+// Where the design comes from: a file, standard input ("-"), a template or the defaults.
+struct DesignSource {
+  std::optional<std::string> file;
+  std::optional<std::string> templateId;
+  bool raw = false;  // use the record exactly as given instead of merging it over the defaults
+};
+
+struct RenderOptions {
+  std::string view = "envelope";
+  std::optional<model::CameraPlacement> cam;
+  int width = 1400;
+  int height = 900;
+  std::vector<std::string> hiddenLayers;
+  std::string outPath;
+};
+
+enum class EstimateFormat { table, csv, json };
+
+struct CommandLine {
+  std::string command;  // "estimate", "framing" or "render"
+  DesignSource source;
+  EstimateFormat format = EstimateFormat::table;
+  RenderOptions render;
+};
+
+struct UsageError {
+  std::string message;
+};
+
+// Parses the arguments after the subcommand name; a UsageError names what is wrong.
+std::optional<CommandLine> parseCommandLine(const std::string& command,
+                                            const std::vector<std::string>& args,
+                                            UsageError& error);
+
+// The designer's own options: --config, --view, --template, --cam.
+std::optional<model::StartupParams> parseDesignerOptions(const std::vector<std::string>& args,
+                                                         UsageError& error);
+
+std::string usageText();
+
+}  // namespace tindrel::app

@@ -1,0 +1,25 @@
+#pragma once
+// Loads the design a headless subcommand works on.
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "cli_options.h"
+#include "model/record.h"
+
+namespace tindrel::app {
+
+struct LoadedDesign {
+  model::ShedConfig record;
+};
+
+// On failure returns nothing and fills `error` with one line naming the file and the fault
+// (for invalid JSON its line and column). Warnings about values that are read as absent go
+// to `warnings`, one line each.
+std::optional<LoadedDesign> loadDesign(const DesignSource& source, std::istream& standardInput,
+                                       std::string& error, std::ostream& warnings);
+
+// "line L, column C" of a byte offset into text (1-based both).
+std::string describePosition(const std::string& text, std::size_t byteOffset);
+
+}  // namespace tindrel::app

@@ -1,0 +1,23 @@
+#include <ostream>
+
+#include "commands.h"
+#include "engine/framing.h"
+#include "materials/estimate_text.h"
+#include "materials/materials_estimate.h"
+
+namespace tindrel::app {
+
+int runEstimateCommand(const model::ShedConfig& record, EstimateFormat format, std::ostream& out) {
+  // The estimate prices the cut list of the building the engine frames for this record.
+  const engine::FramingResult framing = engine::buildFraming(record);
+  const materials::MaterialsEstimate estimate =
+      materials::calculateMaterials(framing.members, record);
+  switch (format) {
+    case EstimateFormat::table: out << materials::formatEstimateTable(estimate); break;
+    case EstimateFormat::csv: out << materials::formatEstimateCsv(estimate); break;
+    case EstimateFormat::json: out << materials::formatEstimateJson(estimate).dump(2) << '\n'; break;
+  }
+  return 0;
+}
+
+}  // namespace tindrel::app
