@@ -1,7 +1,51 @@
+// Corner boards: trim over the four outside corners, from the siding's bottom to the eave.
 #include "engine/build_context.h"
+#include "engine/primitives.h"
+#include "engine/roof_geometry.h"
 
 namespace tindrel::engine {
 
-void buildCornerBoards(BuildContext&) {}
+namespace {
+
+// On the gable ends the boards' tops follow the roof's slopes.
+void addGableEndBoards(BuildContext& ctx, TriangleBuffer& trim) {
+  const GableRoof roof = gableRoofOf(ctx);
+  const double W = ctx.in.width, D = ctx.in.depth, tt = ctx.dims.trim_t, tw = ctx.dims.trim_w;
+  const double bot = ctx.skin.sidBot, eave = ctx.lv.eave;
+  for (const double y0 : {-tt, D}) {
+    const double y1 = y0 + tt;
+    addSlopedBoxX(trim, -tt, tw, y0, y1, bot, eave - roof.slopeW * tt, bot,
+                  eave + roof.slopeW * tw);
+    addSlopedBoxX(trim, W - tw, W + tt, y0, y1, bot, eave + roof.slopeE * tw, bot,
+                  eave - roof.slopeE * tt);
+  }
+}
+
+void addSquareEndBoards(BuildContext& ctx, TriangleBuffer& trim) {
+  const double W = ctx.in.width, D = ctx.in.depth, tt = ctx.dims.trim_t, tw = ctx.dims.trim_w;
+  const double bot = ctx.skin.sidBot, eave = ctx.lv.eave;
+  for (const double y0 : {-tt, D}) {
+    addBox(trim, -tt, y0, bot, tw, y0 + tt, eave);
+    addBox(trim, W - tw, y0, bot, W + tt, y0 + tt, eave);
+  }
+}
+
+}  // namespace
+
+void buildCornerBoards(BuildContext& ctx) {
+  const double W = ctx.in.width, D = ctx.in.depth, tt = ctx.dims.trim_t, tw = ctx.dims.trim_w;
+  const double bot = ctx.skin.sidBot, eave = ctx.lv.eave;
+  TriangleBuffer& trim = ctx.buffer(PartName::trim);
+  // The west and east faces first; the south and north boards lap over their edges.
+  addBox(trim, -tt, 0, bot, 0, tw, eave);
+  addBox(trim, W, 0, bot, W + tt, tw, eave);
+  addBox(trim, -tt, D - tw, bot, 0, D, eave);
+  addBox(trim, W, D - tw, bot, W + tt, D, eave);
+  if (ctx.in.roofType == "gable") {
+    addGableEndBoards(ctx, trim);
+  } else {
+    addSquareEndBoards(ctx, trim);
+  }
+}
 
 }  // namespace tindrel::engine
