@@ -1,7 +1,244 @@
+// The four walls up to the eave: cladding with the openings cut out, plates, common studs
+// and the framing around every door and window. Gable openings above the eave belong to the
+// roof stage.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/build_context.h"
+#include "engine/panel_with_holes.h"
+#include "engine/plate_joints.h"
+#include "engine/wall_planes.h"
 
 namespace tindrel::engine {
 
-void buildWalls(BuildContext&) {}
+namespace {
+
+// Cripples below a side-wall window are checked against the jack studs with a little slack,
+// so one that only touches a jack by rounding is kept.
+constexpr double kCrippleSlack = 0.01;
+// Members shorter than this (feet) are not worth cutting.
+constexpr double kMinCrippleHeight = 0.05;
+
+// What differs between the walls along x ("south", "north") and those along y.
+struct WallRun {
+  double sidingStart, sidingEnd;
+  double sheathingStart, sheathingEnd;
+  double plateStart, plateEnd;  // bottom and lower top plate
+  double upperPlateStart, upperPlateEnd;
+  double layoutOrigin, layoutEnd;  // low edge of the first stud; also the plate-joint origin
+  bool alongX;
+};
+
+// "south" and "north" run their bottom and lower top plates through the corners and stop the
+// upper top plate against "west" and "east", so the plates interlock at every corner.
+WallRun runAlongX(const BuildContext& ctx) {
+  const double W = ctx.in.width, skinT = ctx.skin.skinT, wallT = ctx.skin.wallT;
+  return {0, W, 0, W, skinT, W - skinT, wallT, W - wallT, skinT, W - skinT, true};
+}
+
+WallRun runAlongY(const BuildContext& ctx) {
+  const double D = ctx.in.depth, skinT = ctx.skin.skinT, wallT = ctx.skin.wallT;
+  const double siding = ctx.dims.siding;
+  return {siding, D - siding, skinT, D - skinT, wallT, D - wallT,
+          skinT,  D - skinT,  wallT, D - wallT, false};
+}
+
+struct StudZone {
+  double start, end;
+};
+
+bool isBlocked(const std::vector<StudZone>& zones, double p, double studW) {
+  return std::any_of(zones.begin(), zones.end(),
+                     [&](const StudZone& z) { return p < z.end && p + studW > z.start; });
+}
+
+class WallFramer {
+ public:
+  WallFramer(BuildContext& ctx, Wall wall, const WallRun& run, std::vector<WallOpening> openings)
+      : ctx_(ctx),
+        run_(run),
+        planes_(wall, ctx.in.width, ctx.in.depth),
+        openings_(std::move(openings)),
+        framing_(planes_.across(ctx.skin.skinT, ctx.skin.wallT)),
+        studW_(ctx.dims.stud_w),
+        spacing_(ctx.in.studSpacing) {
+    std::stable_sort(openings_.begin(), openings_.end(),
+                     [](const WallOpening& a, const WallOpening& b) { return a.s < b.s; });
+  }
+
+  void build() {
+    buildCladding();
+    buildBottomPlate();
+    buildTopPlates();
+    buildStuds();
+    for (const WallOpening& o : openings_) frameOpening(o);
+  }
+
+ private:
+  void buildCladding() {
+    std::vector<PanelHole> holes;
+    for (const WallOpening& o : openings_) holes.push_back({o.s, o.e, o.zBot, o.zTop});
+    const DimSet& d = ctx_.dims;
+    addCladding(ctx_.buffer(PartName::siding), run_.sidingStart, run_.sidingEnd,
+                planes_.across(0, d.siding), ctx_.skin.sidBot, ctx_.lv.top_plate2_top, holes);
+    if (d.sheathing > 0) {
+      addCladding(ctx_.buffer(PartName::sheathing), run_.sheathingStart, run_.sheathingEnd,
+                  planes_.across(d.siding, ctx_.skin.skinT), ctx_.lv.bot_plate_bot,
+                  ctx_.lv.top_plate2_top, holes);
+    }
+  }
+
+  void addCladding(TriangleBuffer& buffer, double a0, double a1, AcrossSpan span, double z0,
+                   double z1, const std::vector<PanelHole>& holes) const {
+    if (planes_.alongX()) {
+      addPanelWithHoles(buffer, a0, span.lo, z0, a1, span.hi, z1, holes);
+    } else {
+      addPanelWithHoles(buffer, span.lo, a0, z0, span.hi, a1, z1, holes);
+    }
+  }
+
+  void member(PartName part, double a0, double a1, double z0, double z1) {
+    planes_.box(ctx_.buffer(part), a0, a1, framing_, z0, z1);
+  }
+
+  // Doors break the bottom plate; windows sit above it.
+  void buildBottomPlate() {
+    const double bot = ctx_.lv.bot_plate_bot, top = ctx_.lv.bot_plate_top;
+    double cursor = run_.plateStart;
+    for (const WallOpening& o : openings_) {
+      if (!o.isDoor) continue;
+      if (cursor < o.s) member(PartName::plates, cursor, o.s, bot, top);
+      cursor = o.e;
+    }
+    if (cursor < run_.plateEnd) member(PartName::plates, cursor, run_.plateEnd, bot, top);
+  }
+
+  void buildTopPlates() {
+    const double maxLength = ctx_.in.maxPlateLength;
+    const Levels& lv = ctx_.lv;
+    for (const PlateSpan& span : splitPlate(run_.plateStart, run_.plateEnd, run_.layoutOrigin, 0,
+                                            maxLength, studW_, spacing_)) {
+      member(PartName::plates, span.start, span.end, lv.top_plate1_bot, lv.top_plate1_top);
+    }
+    // Aiming the upper plate's first joint at half the stock length staggers the joints of
+    // the two plates.
+    for (const PlateSpan& span :
+         splitPlate(run_.upperPlateStart, run_.upperPlateEnd, run_.layoutOrigin, maxLength / 2,
+                    maxLength, studW_, spacing_)) {
+      member(PartName::plates, span.start, span.end, lv.top_plate2_bot, lv.top_plate2_top);
+    }
+  }
+
+  void buildStuds() {
+    std::vector<StudZone> zones;
+    // Each opening keeps clear the room for its jack and king studs.
+    for (const WallOpening& o : openings_) zones.push_back({o.s - 2 * studW_, o.e + 2 * studW_});
+    const double bot = ctx_.lv.stud_bot, top = ctx_.lv.stud_top;
+    double p = run_.layoutOrigin;
+    for (int step = 0; p <= run_.layoutEnd - studW_ && step < kMaxLayoutSteps; ++step) {
+      if (!isBlocked(zones, p, studW_)) member(PartName::studs, p, p + studW_, bot, top);
+      p += spacing_;
+    }
+    // The wall ends in a stud unless an opening reaches the corner or the layout put one there.
+    const double q = run_.layoutEnd - studW_;
+    if (!isBlocked(zones, q, studW_) && q > p - spacing_) {
+      member(PartName::studs, q, run_.layoutEnd, bot, top);
+    }
+  }
+
+  void frameOpening(const WallOpening& o) {
+    const Levels& lv = ctx_.lv;
+    const double hTop = std::min(o.zTop + headerDepth(o.e - o.s), lv.stud_top);
+
+    member(PartName::king_studs, o.s - 2 * studW_, o.s - studW_, lv.stud_bot, lv.stud_top);
+    member(PartName::king_studs, o.e + studW_, o.e + 2 * studW_, lv.stud_bot, lv.stud_top);
+    member(PartName::headers, o.s - studW_, o.e + studW_, o.zTop, hTop);
+    member(PartName::jack_studs, o.s - studW_, o.s, lv.stud_bot, o.zTop);
+    member(PartName::jack_studs, o.e, o.e + studW_, lv.stud_bot, o.zTop);
+    if (hTop < lv.stud_top - kMinCrippleHeight) buildCripplesAbove(o, hTop);
+    if (!o.isDoor && o.zBot > lv.stud_bot + kMinCrippleHeight) buildSill(o);
+  }
+
+  // Cripples above a header stay on the layout counted from the wall's outer corner.
+  void buildCripplesAbove(const WallOpening& o, double hTop) {
+    double p = std::ceil(o.s / spacing_) * spacing_;
+    for (int step = 0; p < o.e && step < kMaxLayoutSteps; ++step) {
+      if (p >= o.s && p + studW_ <= o.e) {
+        member(PartName::cripples, p, p + studW_, hTop, ctx_.lv.stud_top);
+      }
+      p += spacing_;
+    }
+  }
+
+  void buildSill(const WallOpening& o) {
+    const double sillBot = o.zBot - ctx_.dims.plate;
+    // On "south" and "north" the sill runs over the jack studs; on "west" and "east" it fits
+    // between them.
+    if (run_.alongX) {
+      member(PartName::sills, o.s - studW_, o.e + studW_, sillBot, o.zBot);
+    } else {
+      member(PartName::sills, o.s, o.e, sillBot, o.zBot);
+    }
+    if (!(sillBot > ctx_.lv.stud_bot + kMinCrippleHeight)) return;
+    if (run_.alongX) {
+      buildCripplesBelowFromStart(o, sillBot);
+    } else {
+      buildCripplesBelowOnLayout(o, sillBot);
+    }
+  }
+
+  void buildCripplesBelowFromStart(const WallOpening& o, double sillBot) {
+    double p = o.s;
+    for (int step = 0; p < o.e - studW_ && step < kMaxLayoutSteps; ++step) {
+      member(PartName::cripples, p, p + studW_, ctx_.lv.stud_bot, sillBot);
+      p += spacing_;
+    }
+  }
+
+  void buildCripplesBelowOnLayout(const WallOpening& o, double sillBot) {
+    double p = std::ceil((o.s + studW_) / spacing_) * spacing_;
+    for (int step = 0; p < o.e - studW_ && step < kMaxLayoutSteps; ++step) {
+      if (p > o.s + studW_ - kCrippleSlack && p + studW_ < o.e - studW_ + kCrippleSlack) {
+        member(PartName::cripples, p, p + studW_, ctx_.lv.stud_bot, sillBot);
+      }
+      p += spacing_;
+    }
+  }
+
+  BuildContext& ctx_;
+  const WallRun run_;
+  const WallPlanes planes_;
+  std::vector<WallOpening> openings_;  // sorted by start; equal starts keep list order
+  const AcrossSpan framing_;
+  const double studW_;
+  const double spacing_;
+};
+
+// Only the wall openings of "south" and "north"; the gable openings are framed with the roof.
+std::vector<WallOpening> wallOpeningsBelowGable(const BuildContext& ctx, Wall wall) {
+  std::vector<WallOpening> framed;
+  for (const WallOpening& o : ctx.openings.on(wall)) {
+    if (!isGableOpening(o, ctx.lv)) framed.push_back(o);
+  }
+  return framed;
+}
+
+void frameWallAlongX(BuildContext& ctx, Wall wall) {
+  WallFramer(ctx, wall, runAlongX(ctx), wallOpeningsBelowGable(ctx, wall)).build();
+}
+
+void frameWallAlongY(BuildContext& ctx, Wall wall) {
+  WallFramer(ctx, wall, runAlongY(ctx), ctx.openings.on(wall)).build();
+}
+
+}  // namespace
+
+void buildWalls(BuildContext& ctx) {
+  frameWallAlongX(ctx, Wall::south);
+  frameWallAlongX(ctx, Wall::north);
+  frameWallAlongY(ctx, Wall::west);
+  frameWallAlongY(ctx, Wall::east);
+}
 
 }  // namespace tindrel::engine
