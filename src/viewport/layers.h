@@ -33,34 +33,16 @@ inline constexpr std::array<std::string_view, 9> walls = {
 inline constexpr std::array<std::string_view, 9> doorsWindows = {
     "door_rails",    "door_stiles",  "door_brace_lower", "door_brace_upper", "door_siding",
     "door_hardware", "window_frame", "window_glass",     "door_panel_trim"};
-inline constexpr std::array<std::string_view, 28> roof = {"rafters",
-                                                          "ridge",
-                                                          "gussets",
-                                                          "rafter_ties",
-                                                          "collar_ties",
-                                                          "hurricane_ties",
-                                                          "roof_sheathing",
-                                                          "shingles",
-                                                          "fascia",
-                                                          "soffit",
-                                                          "drip_edge",
-                                                          "gable_siding",
-                                                          "gable_studs",
-                                                          "dormer_frame",
-                                                          "dormer_rafters",
-                                                          "dormer_siding",
-                                                          "dormer_sheathing",
-                                                          "dormer_shingles",
-                                                          "gable_window_frame",
-                                                          "gable_window_glass",
-                                                          "gable_door_rails",
-                                                          "gable_door_stiles",
-                                                          "gable_door_brace_lower",
-                                                          "gable_door_brace_upper",
-                                                          "gable_door_siding",
-                                                          "gable_door_hardware",
-                                                          "gable_door_panel_trim",
-                                                          "gable_opening_trim"};
+inline constexpr std::array<std::string_view, 28> roof = {
+    // framing and covering
+    "rafters", "ridge", "gussets", "rafter_ties", "collar_ties", "hurricane_ties", "roof_sheathing",
+    "shingles", "fascia", "soffit", "drip_edge", "gable_siding", "gable_studs",
+    // dormers
+    "dormer_frame", "dormer_rafters", "dormer_siding", "dormer_sheathing", "dormer_shingles",
+    // doors and windows set in a gable end
+    "gable_window_frame", "gable_window_glass", "gable_door_rails", "gable_door_stiles",
+    "gable_door_brace_lower", "gable_door_brace_upper", "gable_door_siding", "gable_door_hardware",
+    "gable_door_panel_trim", "gable_opening_trim"};
 inline constexpr std::array<std::string_view, 3> sheathing = {"sheathing", "roof_sheathing",
                                                               "drip_edge"};
 inline constexpr std::array<std::string_view, 3> siding = {"siding", "gable_siding", "door_siding"};

@@ -1,10 +1,261 @@
 #include "viewport/scene_assembly.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <span>
+
+#include "engine/part_name.h"
+#include "viewport/outline.h"
+#include "viewport/part_colors.h"
+#include "viewport/texture_coords.h"
+
 namespace tindrel::viewport {
 
-std::vector<SceneObject> buildMeshes(const engine::FramingResult&, const model::ShedConfig&,
-                                     SceneState&) {
+namespace {
+
+enum class TextureGroup { siding, shingles, lumber };
+
+constexpr std::array<std::string_view, 4> kSidingGroup = {"siding", "gable_siding", "door_siding",
+                                                          "dormer_siding"};
+constexpr std::array<std::string_view, 24> kLumberGroup = {"skids",
+                                                           "floor_joists",
+                                                           "rim_joists",
+                                                           "beam",
+                                                           "blocking",
+                                                           "plates",
+                                                           "studs",
+                                                           "king_studs",
+                                                           "jack_studs",
+                                                           "headers",
+                                                           "cripples",
+                                                           "sills",
+                                                           "corner_studs",
+                                                           "gable_studs",
+                                                           "rafters",
+                                                           "ridge",
+                                                           "rafter_ties",
+                                                           "collar_ties",
+                                                           "door_rails",
+                                                           "door_stiles",
+                                                           "door_brace_lower",
+                                                           "door_brace_upper",
+                                                           "dormer_frame",
+                                                           "dormer_rafters"};
+
+constexpr float kSidingRoughness = 0.85f;
+constexpr float kShingleRoughness = 0.9f;
+constexpr float kLumberRoughness = 0.85f;
+constexpr TileSize kSidingTile{4, 8};  // one 4 x 8 ft sheet
+constexpr TileSize kShingleTile{3, 3};
+constexpr TileSize kLumberTile{1.2, 4};
+
+constexpr std::uint32_t kGlassColor = 0xcceeff;
+constexpr std::uint32_t kSidingLineColor = 0x444444;
+constexpr float kSidingLineOpacity = 0.25f;
+constexpr int kGlassRenderOrder = 999;  // after everything else, so it never hides what is behind
+
+template <std::size_t N>
+bool contains(const std::array<std::string_view, N>& names, std::string_view name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// `look` is the ordinary name a part is drawn as (gable doors and windows as their
+// ordinary counterparts).
+std::optional<TextureGroup> textureGroupOf(std::string_view look) {
+  if (contains(kSidingGroup, look)) return TextureGroup::siding;
+  if (look == "shingles") return TextureGroup::shingles;
+  if (contains(kLumberGroup, look)) return TextureGroup::lumber;
+  return std::nullopt;
+}
+
+bool isGlass(std::string_view look) {
+  return look == "window_glass";
+}
+
+// Whole, finite triangles only: a trailing partial triangle or a non-finite coordinate
+// would otherwise poison normals, outlines and the camera fit.
+std::vector<float> drawableTriangles(const std::vector<float>& positions) {
+  std::vector<float> kept;
+  kept.reserve(positions.size() - positions.size() % 9);
+  for (std::size_t t = 0; t + 9 <= positions.size(); t += 9) {
+    const auto first = positions.begin() + static_cast<std::ptrdiff_t>(t);
+    if (std::all_of(first, first + 9, [](float v) { return std::isfinite(v); })) {
+      kept.insert(kept.end(), first, first + 9);
+    }
+  }
+  return kept;
+}
+
+std::vector<float> faceNormals(const std::vector<float>& positions) {
+  std::vector<float> normals;
+  normals.reserve(positions.size());
+  for (std::size_t t = 0; t + 9 <= positions.size(); t += 9) {
+    const float* p = positions.data() + t;
+    const double ax = double(p[3]) - p[0], ay = double(p[4]) - p[1], az = double(p[5]) - p[2];
+    const double bx = double(p[6]) - p[0], by = double(p[7]) - p[1], bz = double(p[8]) - p[2];
+    double nx = ay * bz - az * by;
+    double ny = az * bx - ax * bz;
+    double nz = ax * by - ay * bx;
+    const double len = std::sqrt(nx * nx + ny * ny + nz * nz);
+    if (len > 0) {
+      nx /= len;
+      ny /= len;
+      nz /= len;
+    }
+    for (int v = 0; v < 3; ++v) {
+      normals.push_back(static_cast<float>(nx));
+      normals.push_back(static_cast<float>(ny));
+      normals.push_back(static_cast<float>(nz));
+    }
+  }
+  return normals;
+}
+
+Bounds boundsOfPositions(const std::vector<float>& positions) {
+  Bounds b;
+  for (std::size_t i = 0; i + 3 <= positions.size(); i += 3) {
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+      b.min[axis] = std::min(b.min[axis], positions[i + axis]);
+      b.max[axis] = std::max(b.max[axis], positions[i + axis]);
+    }
+  }
+  return b;
+}
+
+Material texturedMaterial(TextureGroup group, const model::ShedConfig& record,
+                          TextureCache& textures) {
+  Material m;
+  m.kind = MaterialKind::textured;
+  m.color = 0xffffff;
+  m.metalness = 0.0f;
+  switch (group) {
+    case TextureGroup::siding:
+      m.roughness = kSidingRoughness;
+      m.texture = textures.getSidingTexture(record);
+      break;
+    case TextureGroup::shingles:
+      m.roughness = kShingleRoughness;
+      m.texture = textures.getShingleTexture(record);
+      break;
+    case TextureGroup::lumber:
+      m.roughness = kLumberRoughness;
+      m.texture = textures.getWoodTexture();
+      break;
+  }
+  return m;
+}
+
+std::vector<float> textureCoords(TextureGroup group, const std::vector<float>& positions) {
+  switch (group) {
+    case TextureGroup::siding:
+      return dominantAxisTextureCoords(positions, kSidingTile, FlatFaceMapping::siding);
+    case TextureGroup::shingles:
+      return dominantAxisTextureCoords(positions, kShingleTile, FlatFaceMapping::shingles);
+    case TextureGroup::lumber:
+      return grainTextureCoords(positions, kLumberTile);
+  }
   return {};
+}
+
+Material glassMaterial() {
+  Material m;
+  m.kind = MaterialKind::glass;
+  m.color = kGlassColor;
+  m.roughness = 0.0f;
+  m.metalness = 0.5f;
+  m.opacity = 0.08f;
+  m.transparent = true;
+  m.depthWrite = false;
+  m.flatShading = false;
+  return m;
+}
+
+Material plainMaterial(std::string_view partName, const model::ShedConfig& record,
+                       std::string_view scheme) {
+  Material m;
+  m.kind = MaterialKind::plain;
+  m.color = resolvePartColor(partName, record, scheme);
+  m.roughness = 0.7f;
+  m.metalness = 0.05f;
+  return m;
+}
+
+SceneObject surfaceOf(std::string_view partName, std::vector<float> positions,
+                      const model::ShedConfig& record, SceneState& state) {
+  const std::string_view look = ordinaryPartName(partName);
+  SceneObject surface;
+  surface.partName = std::string(partName);
+  surface.kind = ObjectKind::surface;
+  surface.normals = faceNormals(positions);
+  surface.bounds = boundsOfPositions(positions);
+  if (const auto group = textureGroupOf(look)) {
+    surface.uvs = textureCoords(*group, positions);
+    surface.material = texturedMaterial(*group, record, state.textures);
+  } else if (isGlass(look)) {
+    surface.material = glassMaterial();
+    surface.renderOrder = kGlassRenderOrder;
+  } else {
+    surface.material = plainMaterial(partName, record, state.activeColorScheme);
+  }
+  surface.positions = std::move(positions);
+  return surface;
+}
+
+SceneObject outlineOf(std::string_view partName, const std::vector<float>& positions) {
+  SceneObject outline;
+  outline.partName = std::string(partName);
+  outline.kind = ObjectKind::outline;
+  outline.positions = outlineSegments(positions);
+  outline.bounds = boundsOfPositions(outline.positions);
+  // The siding's own seams and grooves are in its texture; a strong outline would fight them.
+  if (textureGroupOf(ordinaryPartName(partName)) == TextureGroup::siding) {
+    outline.lineColor = kSidingLineColor;
+    outline.lineOpacity = kSidingLineOpacity;
+  } else {
+    outline.lineColor = 0x000000;
+    outline.lineOpacity = 1.0f;
+  }
+  return outline;
+}
+
+// The framing view shows the framing map alone; every other view shows both, an envelope
+// entry replacing a framing one in the framing entry's place.
+std::vector<engine::PartEntry> partMapFor(const engine::FramingResult& result,
+                                          const std::string& view) {
+  if (view == "framing") return result.framing.entries;
+  std::vector<engine::PartEntry> entries;
+  for (const auto& entry : result.framing.entries) {
+    const auto replaced =
+        std::find_if(result.envelope.entries.begin(), result.envelope.entries.end(),
+                     [&](const auto& e) { return e.name == entry.name; });
+    entries.push_back(replaced != result.envelope.entries.end() ? *replaced : entry);
+  }
+  for (const auto& entry : result.envelope.entries) {
+    if (!result.framing.contains(entry.name)) entries.push_back(entry);
+  }
+  return entries;
+}
+
+}  // namespace
+
+std::vector<SceneObject> buildMeshes(const engine::FramingResult& result,
+                                     const model::ShedConfig& record, SceneState& state) {
+  std::vector<SceneObject> meshes;
+  for (const auto& entry : partMapFor(result, state.currentView)) {
+    if (!entry.triangles) continue;
+    std::vector<float> positions = drawableTriangles(*entry.triangles);
+    if (positions.empty()) continue;
+    const std::string_view partName = engine::partNameText(entry.name);
+    const bool glass = isGlass(ordinaryPartName(partName));
+    std::optional<SceneObject> outline;
+    if (!glass) outline = outlineOf(partName, positions);
+    meshes.push_back(surfaceOf(partName, std::move(positions), record, state));
+    if (outline) meshes.push_back(std::move(*outline));
+  }
+  applyLayerVisibility(meshes, record, state.layerEnabled);
+  return meshes;
 }
 
 void setView(SceneState& state, const std::string& view) {
@@ -16,10 +267,24 @@ bool toggleLayer(SceneState& state, const std::string& layer, bool enabled) {
   return state.layerEnabled.set(layer, enabled);
 }
 
-void recolorMeshes(std::vector<SceneObject>&, const model::ShedConfig&, std::string_view) {}
+void recolorMeshes(std::vector<SceneObject>& meshes, const model::ShedConfig& record,
+                   std::string_view scheme) {
+  for (auto& object : meshes) {
+    if (object.partName.empty() || object.kind == ObjectKind::outline) continue;
+    object.material.color = resolvePartColor(object.partName, record, scheme);
+  }
+}
 
-Bounds boundsOf(const std::vector<SceneObject>&) {
-  return {};
+Bounds boundsOf(const std::vector<SceneObject>& meshes) {
+  Bounds all;
+  for (const auto& object : meshes) {
+    if (object.bounds.empty()) continue;
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+      all.min[axis] = std::min(all.min[axis], object.bounds.min[axis]);
+      all.max[axis] = std::max(all.max[axis], object.bounds.max[axis]);
+    }
+  }
+  return all;
 }
 
 }  // namespace tindrel::viewport
