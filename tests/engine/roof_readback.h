@@ -1,0 +1,99 @@
+#pragma once
+// Reads roof pieces back from the triangles of a framing result, the way a viewer sees them:
+// each primitive's chunk becomes its extent, plus the heights at its two ends along x and y.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "engine/framing_result.h"
+
+namespace tindrel::engine::readback {
+
+inline constexpr std::size_t kBoxFloats = 108;    // addBox, addSlopedBoxX, addSlopedBoxY
+inline constexpr std::size_t kTriFloats = 18;     // addTriangle
+inline constexpr std::size_t kPrismFloats = 144;  // addGablePrism
+
+struct ZSpan {
+  float lo, hi;
+};
+
+struct Piece {
+  float x0, y0, z0, x1, y1, z1;  // extent
+  // Underside and top of the piece at its low and high x faces, and at its low and high y
+  // faces; a sloped piece's heights at its two ends.
+  ZSpan atX0, atX1, atY0, atY1;
+};
+
+// The triangles of a part from whichever map carries it; empty when the part has no key.
+inline const std::vector<float>& partFloats(const FramingResult& r, PartName name) {
+  static const std::vector<float> none;
+  if (const auto* v = r.framing.find(name)) return *v;
+  if (const auto* v = r.envelope.find(name)) return *v;
+  return none;
+}
+
+inline Piece pieceAt(const std::vector<float>& v, std::size_t at, std::size_t floats) {
+  Piece p{v[at], v[at + 1], v[at + 2], v[at], v[at + 1], v[at + 2], {}, {}, {}, {}};
+  for (std::size_t i = at; i < at + floats; i += 3) {
+    p.x0 = std::min(p.x0, v[i]), p.x1 = std::max(p.x1, v[i]);
+    p.y0 = std::min(p.y0, v[i + 1]), p.y1 = std::max(p.y1, v[i + 1]);
+    p.z0 = std::min(p.z0, v[i + 2]), p.z1 = std::max(p.z1, v[i + 2]);
+  }
+  const auto spanWhere = [&](int axis, float value) {
+    ZSpan s{p.z1, p.z0};
+    for (std::size_t i = at; i < at + floats; i += 3) {
+      if (v[i + axis] != value) continue;
+      s.lo = std::min(s.lo, v[i + 2]), s.hi = std::max(s.hi, v[i + 2]);
+    }
+    return s;
+  };
+  p.atX0 = spanWhere(0, p.x0), p.atX1 = spanWhere(0, p.x1);
+  p.atY0 = spanWhere(1, p.y0), p.atY1 = spanWhere(1, p.y1);
+  return p;
+}
+
+// Consecutive chunks of `floats` each, from float `from` to the end.
+inline std::vector<Piece> piecesOf(const std::vector<float>& v, std::size_t floats = kBoxFloats,
+                                   std::size_t from = 0) {
+  std::vector<Piece> out;
+  for (std::size_t at = from; at + floats <= v.size(); at += floats) {
+    out.push_back(pieceAt(v, at, floats));
+  }
+  return out;
+}
+
+inline std::vector<Piece> partPieces(const FramingResult& r, PartName name,
+                                     std::size_t floats = kBoxFloats) {
+  return piecesOf(partFloats(r, name), floats);
+}
+
+// Pieces of a part that pass a test (to set roof pieces apart from wall pieces).
+template <typename Keep>
+std::vector<Piece> partPiecesWhere(const FramingResult& r, PartName name, Keep keep) {
+  std::vector<Piece> out;
+  for (const Piece& p : partPieces(r, name)) {
+    if (keep(p)) out.push_back(p);
+  }
+  return out;
+}
+
+inline bool allFinite(const FramingResult& r) {
+  for (const PartMap* map : {&r.envelope, &r.framing}) {
+    for (const PartEntry& e : map->entries) {
+      for (const float f : *e.triangles) {
+        if (!std::isfinite(f)) return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Whether a point lies inside any piece's extent.
+inline bool anyPieceContains(const std::vector<Piece>& pieces, float x, float y, float z) {
+  return std::any_of(pieces.begin(), pieces.end(), [&](const Piece& p) {
+    return p.x0 <= x && x <= p.x1 && p.y0 <= y && y <= p.y1 && p.z0 <= z && z <= p.z1;
+  });
+}
+
+}  // namespace tindrel::engine::readback
