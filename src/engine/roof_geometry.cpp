@@ -7,6 +7,11 @@ namespace tindrel::engine {
 namespace {
 // Below this a run is treated as zero; interpolating over it would divide by nothing.
 constexpr double kDegenerateRun = 1e-9;
+
+// Height per foot over a run; a vanishing run (a shed a few atoms wide) carries no slope.
+double slopeOver(double rise, double run) {
+  return std::fabs(run) < kDegenerateRun ? 0.0 : rise / run;
+}
 }  // namespace
 
 GableRoof gableRoofOf(const BuildContext& ctx) {
@@ -16,9 +21,10 @@ GableRoof gableRoofOf(const BuildContext& ctx) {
   r.ridge = ctx.lv.ridge;
   r.g = ctx.lv.g;
   r.rd = rafterDepthForSize(ctx.in.rafterSize);
-  // The clamped ridge position keeps g strictly between the walls, so both runs are non-zero.
-  r.slopeW = ctx.lv.rise / r.g;
-  r.slopeE = ctx.lv.rise / (r.width - r.g);
+  // The clamped ridge position keeps g strictly between the walls, so both runs are non-zero
+  // for any shed of real size.
+  r.slopeW = slopeOver(ctx.lv.rise, r.g);
+  r.slopeE = slopeOver(ctx.lv.rise, r.width - r.g);
   r.eo = ctx.in.overhangEave;
   r.ro = ctx.in.overhangRake;
   r.dropW = r.slopeW * r.eo;
@@ -42,7 +48,11 @@ double GableRoof::rafterUnderside(double x) const {
 }
 
 double GableRoof::gableLine(double x) const {
-  if (x <= g) return eave + (ridge - eave) * x / g;
+  if (x <= g) {
+    if (std::fabs(g) < kDegenerateRun) return eave + slopeW * x;
+    return eave + (ridge - eave) * x / g;
+  }
+  if (std::fabs(width - g) < kDegenerateRun) return eave + slopeE * (width - x);
   return eave + (ridge - eave) * (width - x) / (width - g);
 }
 

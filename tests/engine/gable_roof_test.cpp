@@ -321,6 +321,7 @@ TEST(GableRoof, OddRecordsStillBuildInBoundedTimeWithFiniteGeometry) {
            R"({"WIDTH": 900, "DEPTH": 900})",
            R"({"OVERHANG_EAVE": -5})",  // the rafter tail reaches back to the ridge line
            R"({"OVERHANG_EAVE": -5, "OVERHANG_RAKE": -2, "WIDTH": -10})",
+           R"({"WIDTH": 5e-324})",  // the ridge line rounds onto the west wall
        }) {
     SCOPED_TRACE(json);
     const FramingResult r = buildFraming(withOverrides(json));
