@@ -1,0 +1,88 @@
+#pragma once
+// The one renderer of the program, used inside the window and for headless pictures:
+// OpenGL 3.3 core through libepoxy. It draws the sky, the ground, the hidden grid and the
+// model's scene objects, lit by the four lights of the environment.
+//
+// Every call needs the OpenGL context the renderer was created in to be current.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "viewport/camera.h"
+#include "viewport/environment.h"
+#include "viewport/gl_objects.h"
+#include "viewport/scene_object.h"
+
+namespace tindrel::viewport {
+
+class GlRenderer {
+ public:
+  // Why the current context cannot host the renderer (no context, or older than 3.3), or
+  // nothing when it can.
+  static std::optional<std::string> unsupportedReason();
+
+  explicit GlRenderer(SceneEnvironment environment);
+  ~GlRenderer();
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  // Uploads the geometry of a freshly built model, replacing the previous model's. Call after
+  // every rebuild; visibility and material changes need no new upload (draw reads them).
+  void setModel(const std::vector<SceneObject>& objects);
+
+  // Draws the scene into `framebuffer` (already sized width × height pixels). `objects` is
+  // the list last given to setModel, possibly with changed visibility or colours.
+  void draw(const std::vector<SceneObject>& objects, const Camera& camera, int width, int height,
+            GLuint framebuffer);
+
+  // Lines wider than one pixel (the selection outline), drawn over the model with depth
+  // testing: 6 floats per segment in world feet. An empty list draws nothing.
+  void setWideLines(std::vector<float> segments, std::uint32_t color, float widthPixels);
+
+  SceneEnvironment& environment() { return environment_; }
+
+ private:
+  struct GpuMesh {
+    GlVertexArray vertexArray;
+    GlBuffer vertices;
+    GLsizei vertexCount = 0;
+  };
+  struct GpuTexture {
+    std::weak_ptr<TextureImage> source;
+    std::uint64_t version = 0;
+    GlTexture texture;
+  };
+  struct Programs;
+
+  GLuint textureFor(const TexturePtr& image);
+  void drawSky(const Camera& camera);
+  void drawGround();
+  void drawGrid();
+  void drawSurface(const SceneObject& object, const GpuMesh& mesh);
+  void drawOutline(const SceneObject& object, const GpuMesh& mesh);
+  void drawWideLines(int width, int height);
+  void setFrameUniforms(const Camera& camera);
+
+  SceneEnvironment environment_;
+  std::unique_ptr<Programs> programs_;
+  std::vector<GpuMesh> model_;
+  std::unordered_map<const TextureImage*, GpuTexture> textures_;
+  GpuMesh ground_;
+  GpuMesh grid_;
+  GLsizei gridCentreVertices_ = 0;
+  GlVertexArray emptyVertexArray_;  // core profile needs one bound even for generated vertices
+  GpuMesh wideLines_;
+  std::uint32_t wideLineColor_ = 0;
+  float wideLineWidth_ = 1;
+  bool anisotropySupported_ = false;
+  std::array<float, 16> viewProjection_{};
+  Vec3 cameraPosition_;
+};
+
+// 0xRRGGBB sRGB → linear components in [0, 1].
+std::array<float, 3> srgbToLinear(std::uint32_t color);
+
+}  // namespace tindrel::viewport

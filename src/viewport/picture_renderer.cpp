@@ -1,0 +1,50 @@
+#include "viewport/picture_renderer.h"
+
+#include "viewport/environment_textures.h"
+
+namespace tindrel::viewport {
+
+std::unique_ptr<PictureRenderer> PictureRenderer::create(SceneEnvironment environment,
+                                                         std::string& error) {
+  auto context = HeadlessContext::create(error);
+  if (!context) return nullptr;
+  if (const auto reason = GlRenderer::unsupportedReason()) {
+    error = "headless OpenGL: " + *reason;
+    return nullptr;
+  }
+  return std::make_unique<PictureRenderer>(std::move(context), std::move(environment));
+}
+
+PictureRenderer::PictureRenderer(std::unique_ptr<HeadlessContext> context,
+                                 SceneEnvironment environment)
+    : context_(std::move(context)) {
+  context_->makeCurrent();
+  renderer_ = std::make_unique<GlRenderer>(std::move(environment));
+}
+
+PictureRenderer::~PictureRenderer() {
+  context_->makeCurrent();
+  renderer_.reset();  // its GL objects go while the context still exists
+}
+
+void PictureRenderer::uploadModel(const std::vector<SceneObject>& objects) {
+  context_->makeCurrent();
+  renderer_->setModel(objects);
+  glFinish();
+}
+
+QImage PictureRenderer::draw(const std::vector<SceneObject>& objects, const Camera& camera,
+                             int width, int height) {
+  context_->makeCurrent();
+  const GLuint framebuffer = context_->beginFrame(width, height);
+  renderer_->draw(objects, camera, width, height, framebuffer);
+  return context_->readFrame();
+}
+
+SceneEnvironment makePictureEnvironment(std::mt19937& rng) {
+  SceneEnvironment environment = makeSceneEnvironment(rng);
+  drawLogoOverlay(*environment.ground, loadGrassLogo());
+  return environment;
+}
+
+}  // namespace tindrel::viewport

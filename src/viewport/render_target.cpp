@@ -1,0 +1,90 @@
+#include "viewport/render_target.h"
+
+#include <QtGlobal>
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace tindrel::viewport {
+
+namespace {
+
+GlRenderbuffer makeStorage(GLenum format, int samples, int width, int height) {
+  GlRenderbuffer buffer = makeRenderbuffer();
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer.id());
+  if (samples > 0) {
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+  } else {
+    glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+  }
+  glBindRenderbuffer(GL_RENDERBUFFER, 0);
+  return buffer;
+}
+
+}  // namespace
+
+void MultisampleTarget::resize(int width, int height) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  if (framebuffer_ && width == width_ && height == height_) return;
+
+  GLint maxSamples = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  samples_ = std::clamp(maxSamples, 0, kWantedSamples);
+  width_ = width;
+  height_ = height;
+
+  framebuffer_ = makeFramebuffer();
+  color_ = makeStorage(GL_RGBA8, samples_, width, height);
+  depth_ = makeStorage(GL_DEPTH_COMPONENT24, samples_, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_.id());
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.id());
+  complete_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+
+  resolved_ = makeFramebuffer();
+  resolvedColor_ = makeStorage(GL_RGBA8, 0, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, resolved_.id());
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                            resolvedColor_.id());
+  complete_ = complete_ && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!complete_) qWarning("Offscreen framebuffer of %dx%d pixels is incomplete", width, height);
+}
+
+void MultisampleTarget::resolveTo(GLuint destination, int destWidth, int destHeight) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.id());
+  const bool sameSize = destWidth == width_ && destHeight == height_;
+  if (sameSize || samples_ == 0) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, destWidth, destHeight, GL_COLOR_BUFFER_BIT,
+                      sameSize ? GL_NEAREST : GL_LINEAR);
+  } else {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.id());
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, destWidth, destHeight, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, destination);
+}
+
+QImage MultisampleTarget::readBack() {
+  resolveTo(resolved_.id(), width_, height_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.id());
+  QImage image(width_, height_, QImage::Format_RGBA8888);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  // GL rows run bottom-up; read into a scratch copy and flip into the image.
+  std::vector<unsigned char> pixels(static_cast<std::size_t>(width_) * height_ * 4);
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
+  for (int row = 0; row < height_; ++row) {
+    std::memcpy(image.scanLine(height_ - 1 - row), pixels.data() + row * rowBytes, rowBytes);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return image;
+}
+
+}  // namespace tindrel::viewport

@@ -1,0 +1,41 @@
+#pragma once
+// A multisampled offscreen framebuffer: the renderer draws into it with antialiasing, then it
+// is resolved into a window's framebuffer or read back as a picture.
+#include <QImage>
+
+#include "viewport/gl_objects.h"
+
+namespace tindrel::viewport {
+
+class MultisampleTarget {
+ public:
+  static constexpr int kWantedSamples = 4;
+
+  // (Re)allocates for the size in pixels when it changed; needs a current context.
+  void resize(int width, int height);
+  GLuint framebuffer() const { return framebuffer_.id(); }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  int samples() const { return samples_; }
+  bool complete() const { return complete_; }
+
+  // Resolves the samples into `destination` (0 is the default framebuffer), scaling to the
+  // destination's size when it differs.
+  void resolveTo(GLuint destination, int destWidth, int destHeight);
+  // Resolves and reads the picture back, top row first, as 8-bit RGBA.
+  QImage readBack();
+
+ private:
+  GlFramebuffer framebuffer_;
+  GlRenderbuffer color_;
+  GlRenderbuffer depth_;
+  // Single-sampled copy: a multisampled buffer cannot be read or scaled directly.
+  GlFramebuffer resolved_;
+  GlRenderbuffer resolvedColor_;
+  int width_ = 0;
+  int height_ = 0;
+  int samples_ = 0;
+  bool complete_ = false;
+};
+
+}  // namespace tindrel::viewport
