@@ -1,0 +1,176 @@
+#include "materials/estimate_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <utility>
+
+namespace tindrel::materials {
+
+namespace {
+
+// One estimate line as every rendering sees it.
+struct PricedRow {
+  const char* group;
+  std::string key;  // the map key: lumber size or item name
+  MaterialsTableRow shown;
+  long long count;
+  std::optional<double> unitCost;  // absent for lumber the catalogue does not sell
+  std::optional<double> cost;
+};
+
+void appendGroup(const LineMap<MaterialLine>& lines, const char* group, const char* countSuffix,
+                 std::vector<PricedRow>& rows) {
+  for (const auto& [name, line] : lines) {
+    rows.push_back({group,
+                    name,
+                    {name, std::to_string(line.count) + countSuffix},
+                    line.count,
+                    line.unitCost,
+                    line.cost});
+  }
+}
+
+std::vector<PricedRow> pricedRows(const MaterialsEstimate& estimate) {
+  std::vector<PricedRow> rows;
+  for (const auto& [size, line] : estimate.lumber) {
+    PricedRow row{"lumber",   size,         {size + " lumber", std::to_string(line.count) + " pcs"},
+                  line.count, std::nullopt, std::nullopt};
+    if (line.pricing) {
+      row.unitCost = line.pricing->unitCost;
+      row.cost = line.pricing->totalCost;
+    }
+    rows.push_back(std::move(row));
+  }
+  appendGroup(estimate.sheets, "sheets", " sheets", rows);
+  appendGroup(estimate.roofing, "roofing", "", rows);
+  appendGroup(estimate.trim, "trim", "", rows);
+  appendGroup(estimate.hardware, "hardware", "", rows);
+  return rows;
+}
+
+std::string money(double amount) {
+  const int length = std::snprintf(nullptr, 0, "%.2f", amount);
+  if (length <= 0) return "";
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  std::snprintf(text.data(), text.size(), "%.2f", amount);
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
+std::string moneyOrDash(const std::optional<double>& amount) {
+  return amount ? money(*amount) : "-";
+}
+
+std::string padRight(const std::string& text, std::size_t width) {
+  return text + std::string(width - std::min(width, text.size()), ' ');
+}
+
+std::string padLeft(const std::string& text, std::size_t width) {
+  return std::string(width - std::min(width, text.size()), ' ') + text;
+}
+
+std::string csvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (const char ch : text) {
+    if (ch == '"') quoted += '"';
+    quoted += ch;
+  }
+  return quoted + '"';
+}
+
+// A whole number is written as an integer (12, not 12.0); a value that is not finite becomes
+// null in the output.
+model::Json jsonNumber(double value) {
+  constexpr double kExactIntegers = 9007199254740992.0;  // 2^53
+  if (std::isfinite(value) && std::trunc(value) == value && std::fabs(value) < kExactIntegers) {
+    return static_cast<std::int64_t>(value);
+  }
+  return value;
+}
+
+}  // namespace
+
+std::vector<MaterialsTableRow> materialsTableRows(const MaterialsEstimate& estimate) {
+  std::vector<MaterialsTableRow> table;
+  for (PricedRow& row : pricedRows(estimate)) table.push_back(std::move(row.shown));
+  return table;
+}
+
+std::string formatEstimateTable(const MaterialsEstimate& estimate) {
+  struct Cells {
+    std::string item, quantity, unitPrice, cost;
+  };
+  std::vector<Cells> cells = {{"Item", "Qty", "Unit price", "Cost"}};
+  for (const PricedRow& row : pricedRows(estimate)) {
+    cells.push_back(
+        {row.shown.item, row.shown.quantity, moneyOrDash(row.unitCost), moneyOrDash(row.cost)});
+  }
+  const Cells total{"Total", "", "", money(estimate.totalCost)};
+
+  std::size_t itemWidth = 0, quantityWidth = 0, unitWidth = 0, costWidth = 0;
+  for (const Cells& c : cells) {
+    itemWidth = std::max(itemWidth, c.item.size());
+    quantityWidth = std::max(quantityWidth, c.quantity.size());
+    unitWidth = std::max(unitWidth, c.unitPrice.size());
+    costWidth = std::max(costWidth, c.cost.size());
+  }
+  costWidth = std::max(costWidth, total.cost.size());
+
+  const auto line = [&](const Cells& c) {
+    return padRight(c.item, itemWidth) + "  " + padLeft(c.quantity, quantityWidth) + "  " +
+           padLeft(c.unitPrice, unitWidth) + "  " + padLeft(c.cost, costWidth) + "\n";
+  };
+  std::string text;
+  for (const Cells& c : cells) text += line(c);
+  text += line(total);
+  return text;
+}
+
+std::string formatEstimateCsv(const MaterialsEstimate& estimate) {
+  std::string text = "group,item,quantity,unit_cost,cost\n";
+  for (const PricedRow& row : pricedRows(estimate)) {
+    text += std::string(row.group) + ',' + csvField(row.key) + ',' + std::to_string(row.count) +
+            ',' + (row.unitCost ? money(*row.unitCost) : "") + ',' +
+            (row.cost ? money(*row.cost) : "") + '\n';
+  }
+  text += "total,,,," + money(estimate.totalCost) + '\n';
+  return text;
+}
+
+model::Json formatEstimateJson(const MaterialsEstimate& estimate) {
+  model::Json out = model::Json::object();
+  model::Json& lumber = out["lumber"] = model::Json::object();
+  for (const auto& [size, line] : estimate.lumber) {
+    model::Json entry = model::Json::object();
+    entry["count"] = line.count;
+    entry["totalLength"] = jsonNumber(line.totalLength);
+    if (line.pricing) {
+      entry["boardsNeeded"] = line.pricing->boardsNeeded;
+      entry["stdLength"] = jsonNumber(line.pricing->stdLength);
+      entry["unitCost"] = jsonNumber(line.pricing->unitCost);
+      entry["totalCost"] = jsonNumber(line.pricing->totalCost);
+    }
+    lumber[size] = std::move(entry);
+  }
+  const auto group = [&out](const char* name, const LineMap<MaterialLine>& lines) {
+    model::Json& target = out[name] = model::Json::object();
+    for (const auto& [item, line] : lines) {
+      model::Json entry = model::Json::object();
+      entry["count"] = line.count;
+      entry["cost"] = jsonNumber(line.cost);
+      target[item] = std::move(entry);
+    }
+  };
+  group("sheets", estimate.sheets);
+  group("roofing", estimate.roofing);
+  group("trim", estimate.trim);
+  group("hardware", estimate.hardware);
+  out["totalCost"] = jsonNumber(estimate.totalCost);
+  return out;
+}
+
+}  // namespace tindrel::materials
