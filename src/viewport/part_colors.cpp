@@ -122,7 +122,7 @@ std::optional<std::uint32_t> designColor(const model::ShedConfig& record, std::s
   if (value == nullptr || (value->is_string() && value->get_ref<const std::string&>().empty())) {
     return std::nullopt;
   }
-  return parseHexColor(*value);
+  return parseHexColorValue(*value);
 }
 
 int hexDigit(char c) {
@@ -167,7 +167,7 @@ std::optional<std::uint32_t> parseHexColor(std::string_view text) {
   return value;
 }
 
-std::optional<std::uint32_t> parseHexColor(const model::Json& value) {
+std::optional<std::uint32_t> parseHexColorValue(const model::Json& value) {
   if (!value.is_string()) return std::nullopt;
   return parseHexColor(std::string_view(value.get_ref<const std::string&>()));
 }
