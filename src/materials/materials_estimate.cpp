@@ -47,6 +47,7 @@ constexpr double k1x8At16 = soldAt(k1x8, 16);
 
 constexpr double kCornerBoardLengths[] = {8, 10, 12, 16};
 constexpr long long kCornerBoards = 8;
+// Every corner-board length must be a sold 1x4 length.
 static_assert([]() consteval {
   for (const double length : kCornerBoardLengths) soldAt(k1x4, length);
   return true;
