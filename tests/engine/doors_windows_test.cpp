@@ -205,6 +205,12 @@ TEST(DoorsAndWindows, PiecesLieInTheirPlanesOnEveryWall) {
     for (int i = 0; i < 4; ++i) {
       expectRange(windowFrame[i].across(c.wall), c.windowFrame.lo, c.windowFrame.hi);
     }
+    // Ranges are passed low to high on every wall, so each box starts at its low corner.
+    for (const Piece* p : {&siding[0], &windowFrame[0], &windowFrame[4]}) {
+      EXPECT_EQ(p->first[0], p->x.lo);
+      EXPECT_EQ(p->first[1], p->y.lo);
+      EXPECT_EQ(p->first[2], p->z.lo);
+    }
   }
 }
 
