@@ -3,6 +3,7 @@
 // roof stage.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/build_context.h"
@@ -17,8 +18,8 @@ namespace {
 // Cripples below a side-wall window are checked against the jack studs with a little slack,
 // so one that only touches a jack by rounding is kept.
 constexpr double kCrippleSlack = 0.01;
-// Members shorter than this (feet) are not worth cutting.
-constexpr double kMinCrippleHeight = 0.05;
+// A gap (feet) smaller than this above a header or under a window is left unfilled.
+constexpr double kMinGapToFill = 0.05;
 
 // What differs between the walls along x ("south", "north") and those along y.
 struct WallRun {
@@ -156,8 +157,8 @@ class WallFramer {
     member(PartName::headers, o.s - studW_, o.e + studW_, o.zTop, hTop);
     member(PartName::jack_studs, o.s - studW_, o.s, lv.stud_bot, o.zTop);
     member(PartName::jack_studs, o.e, o.e + studW_, lv.stud_bot, o.zTop);
-    if (hTop < lv.stud_top - kMinCrippleHeight) buildCripplesAbove(o, hTop);
-    if (!o.isDoor && o.zBot > lv.stud_bot + kMinCrippleHeight) buildSill(o);
+    if (hTop < lv.stud_top - kMinGapToFill) buildCripplesAbove(o, hTop);
+    if (!o.isDoor && o.zBot > lv.stud_bot + kMinGapToFill) buildSill(o);
   }
 
   // Cripples above a header stay on the layout counted from the wall's outer corner.
@@ -180,7 +181,7 @@ class WallFramer {
     } else {
       member(PartName::sills, o.s, o.e, sillBot, o.zBot);
     }
-    if (!(sillBot > ctx_.lv.stud_bot + kMinCrippleHeight)) return;
+    if (!(sillBot > ctx_.lv.stud_bot + kMinGapToFill)) return;
     if (run_.alongX) {
       buildCripplesBelowFromStart(o, sillBot);
     } else {
