@@ -4,120 +4,70 @@ namespace tindrel::model {
 
 namespace {
 
-Json door(std::string_view wall, std::string_view type, double width, double height, double pct) {
-  Json d = Json::object();
-  d["wall"] = wall;
-  d["type"] = type;
-  d["width"] = width;
-  d["height"] = height;
-  d["x_center_pct"] = pct;
-  return d;
-}
+// Templates as their JSON text: key order is the order shown, and every template defines
+// both its doors and its windows.
+constexpr const char* kGardenShed = R"({
+  "WIDTH": 8, "DEPTH": 10, "WALL_HEIGHT": 7.5, "ROOF_TYPE": "gable", "ROOF_PITCH": 6,
+  "SIDING": "T1-11",
+  "DOORS": [{"wall": "south", "type": "single", "width": 36, "height": 72, "x_center_pct": 50}],
+  "WINDOWS": []})";
 
-Json window(std::string_view wall, double width, double height, double sill, double pct) {
-  Json w = Json::object();
-  w["wall"] = wall;
-  w["width"] = width;
-  w["height"] = height;
-  w["sill_height"] = sill;
-  w["x_center_pct"] = pct;
-  return w;
-}
+constexpr const char* kWorkshop = R"({
+  "WIDTH": 12, "DEPTH": 16, "WALL_HEIGHT": 9, "ROOF_TYPE": "gable", "ROOF_PITCH": 8,
+  "SIDING": "T1-11",
+  "DOORS": [{"wall": "south", "type": "double", "width": 60, "height": 72, "x_center_pct": 50}],
+  "WINDOWS": [
+    {"wall": "east", "width": 18, "height": 22, "sill_height": 40, "x_center_pct": 50},
+    {"wall": "west", "width": 18, "height": 22, "sill_height": 40, "x_center_pct": 50},
+    {"wall": "north", "width": 18, "height": 22, "sill_height": 40, "x_center_pct": 50}]})";
+
+constexpr const char* kLeanTo = R"({
+  "WIDTH": 6, "DEPTH": 8, "WALL_HEIGHT": 7, "ROOF_TYPE": "shed", "ROOF_PITCH": 4,
+  "OVERHANG_EAVE": 0.5, "OVERHANG_RAKE": 0.5, "SIDING": "T1-11",
+  "DOORS": [{"wall": "south", "type": "single", "width": 36, "height": 72, "x_center_pct": 50}],
+  "WINDOWS": []})";
+
+constexpr const char* kTest = R"({
+  "WIDTH": 12, "DEPTH": 18, "WALL_HEIGHT": 7, "ROOF_TYPE": "gable", "ROOF_PITCH": 5,
+  "RAFTER_SIZE": "2x6", "RAFTER_SPACING": 16, "GUSSET_THICKNESS": 0.5, "GUSSET_LENGTH": 12,
+  "SIDING": "T1-11", "TRIM": false, "MAX_PLATE_LENGTH": 10,
+  "DOORS": [{"wall": "south", "type": "double", "width": 60, "height": 72, "x_center_pct": 50}],
+  "WINDOWS": [
+    {"wall": "east", "width": 24, "height": 24, "sill_height": 40, "x_center_pct": 33},
+    {"wall": "east", "width": 24, "height": 24, "sill_height": 40, "x_center_pct": 67}]})";
+
+constexpr const char* kLargeBarn = R"({
+  "WIDTH": 12, "DEPTH": 20, "WALL_HEIGHT": 10, "ROOF_TYPE": "gable", "ROOF_PITCH": 10,
+  "SIDING": "T1-11",
+  "DOORS": [{"wall": "south", "type": "double", "width": 60, "height": 72, "x_center_pct": 50}],
+  "WINDOWS": [
+    {"wall": "east", "width": 18, "height": 22, "sill_height": 40, "x_center_pct": 33},
+    {"wall": "east", "width": 18, "height": 22, "sill_height": 40, "x_center_pct": 67},
+    {"wall": "west", "width": 18, "height": 22, "sill_height": 40, "x_center_pct": 50}]})";
+
+constexpr const char* kDefaults = R"({
+  "WIDTH": 10, "DEPTH": 16, "WALL_HEIGHT": 7.5, "ROOF_TYPE": "gable", "ROOF_PITCH": 5,
+  "RAFTER_SIZE": "2x6", "RAFTER_SPACING": 16, "GUSSET_THICKNESS": 0.5, "GUSSET_LENGTH": 12,
+  "OVERHANG_EAVE": 1, "OVERHANG_RAKE": 0.5, "RIDGE_POSITION": 0.5, "STUD_SPACING": 16,
+  "SIDING": "T1-11",
+  "DOORS": [{"wall": "south", "type": "single", "width": 36, "height": 72, "x_center_pct": 50}],
+  "WINDOWS": [], "DORMERS": []})";
 
 std::vector<Template> buildTemplates() {
-  std::vector<Template> t;
-
-  Json garden = Json::object();
-  garden["WIDTH"] = 8;
-  garden["DEPTH"] = 10;
-  garden["WALL_HEIGHT"] = 7.5;
-  garden["ROOF_TYPE"] = "gable";
-  garden["ROOF_PITCH"] = 6;
-  garden["SIDING"] = "T1-11";
-  garden["DOORS"] = Json::array({door("south", "single", 36, 72, 50)});
-  garden["WINDOWS"] = Json::array();
-  t.push_back({"garden-shed", "Garden Shed", "Simple storage shed with single door", garden});
-
-  Json workshop = Json::object();
-  workshop["WIDTH"] = 12;
-  workshop["DEPTH"] = 16;
-  workshop["WALL_HEIGHT"] = 9;
-  workshop["ROOF_TYPE"] = "gable";
-  workshop["ROOF_PITCH"] = 8;
-  workshop["SIDING"] = "T1-11";
-  workshop["DOORS"] = Json::array({door("south", "double", 60, 72, 50)});
-  workshop["WINDOWS"] = Json::array({window("east", 18, 22, 40, 50), window("west", 18, 22, 40, 50),
-                                     window("north", 18, 22, 40, 50)});
-  t.push_back({"workshop", "Workshop", "Larger shed with double doors and windows", workshop});
-
-  Json leanTo = Json::object();
-  leanTo["WIDTH"] = 6;
-  leanTo["DEPTH"] = 8;
-  leanTo["WALL_HEIGHT"] = 7;
-  leanTo["ROOF_TYPE"] = "shed";
-  leanTo["ROOF_PITCH"] = 4;
-  leanTo["OVERHANG_EAVE"] = 0.5;
-  leanTo["OVERHANG_RAKE"] = 0.5;
-  leanTo["SIDING"] = "T1-11";
-  leanTo["DOORS"] = Json::array({door("south", "single", 36, 72, 50)});
-  leanTo["WINDOWS"] = Json::array();
-  t.push_back({"lean-to", "Lean-To", "Single-slope utility shed", leanTo});
-
-  Json test = Json::object();
-  test["WIDTH"] = 12;
-  test["DEPTH"] = 18;
-  test["WALL_HEIGHT"] = 7;
-  test["ROOF_TYPE"] = "gable";
-  test["ROOF_PITCH"] = 5;
-  test["RAFTER_SIZE"] = "2x6";
-  test["RAFTER_SPACING"] = 16;
-  test["GUSSET_THICKNESS"] = 0.5;
-  test["GUSSET_LENGTH"] = 12;
-  test["SIDING"] = "T1-11";
-  test["TRIM"] = false;
-  test["MAX_PLATE_LENGTH"] = 10;
-  test["DOORS"] = Json::array({door("south", "double", 60, 72, 50)});
-  test["WINDOWS"] = Json::array({window("east", 24, 24, 40, 33), window("east", 24, 24, 40, 67)});
-  t.push_back({"test", "Test", "12x18 shed, double front door, two right-side windows, no trim",
-               test});
-
-  Json barn = Json::object();
-  barn["WIDTH"] = 12;
-  barn["DEPTH"] = 20;
-  barn["WALL_HEIGHT"] = 10;
-  barn["ROOF_TYPE"] = "gable";
-  barn["ROOF_PITCH"] = 10;
-  barn["SIDING"] = "T1-11";
-  barn["DOORS"] = Json::array({door("south", "double", 60, 72, 50)});
-  barn["WINDOWS"] = Json::array({window("east", 18, 22, 40, 33), window("east", 18, 22, 40, 67),
-                                 window("west", 18, 22, 40, 50)});
-  t.push_back({"large-barn", "Barn Style", "Tall walls with steep gable roof", barn});
-  return t;
+  return {
+      {"garden-shed", "Garden Shed", "Simple storage shed with single door",
+       Json::parse(kGardenShed)},
+      {"workshop", "Workshop", "Larger shed with double doors and windows", Json::parse(kWorkshop)},
+      {"lean-to", "Lean-To", "Single-slope utility shed", Json::parse(kLeanTo)},
+      {"test", "Test", "12x18 shed, double front door, two right-side windows, no trim",
+       Json::parse(kTest)},
+      {"large-barn", "Barn Style", "Tall walls with steep gable roof", Json::parse(kLargeBarn)},
+  };
 }
 
 }  // namespace
 
-ShedConfig defaultsRecord() {
-  Json d = Json::object();
-  d["WIDTH"] = 10;
-  d["DEPTH"] = 16;
-  d["WALL_HEIGHT"] = 7.5;
-  d["ROOF_TYPE"] = "gable";
-  d["ROOF_PITCH"] = 5;
-  d["RAFTER_SIZE"] = "2x6";
-  d["RAFTER_SPACING"] = 16;
-  d["GUSSET_THICKNESS"] = 0.5;
-  d["GUSSET_LENGTH"] = 12;
-  d["OVERHANG_EAVE"] = 1;
-  d["OVERHANG_RAKE"] = 0.5;
-  d["RIDGE_POSITION"] = 0.5;
-  d["STUD_SPACING"] = 16;
-  d["SIDING"] = "T1-11";
-  d["DOORS"] = Json::array({door("south", "single", 36, 72, 50)});
-  d["WINDOWS"] = Json::array();
-  d["DORMERS"] = Json::array();
-  return d;
-}
+ShedConfig defaultsRecord() { return Json::parse(kDefaults); }
 
 const ShedConfig& DEFAULTS() {
   static const ShedConfig defaults = defaultsRecord();

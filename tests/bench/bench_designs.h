@@ -1,0 +1,33 @@
+#pragma once
+// Designs the benchmarks measure: the default, the templates and the largest the catalogue allows.
+#include "model/catalog.h"
+#include "model/config_ops.h"
+
+namespace tindrel::bench {
+
+// 24 × 30 ft, 12 ft walls, pitch 12, with a dozen doors and windows around the walls.
+inline model::ShedConfig largestDesign() {
+  using model::Json;
+  Json r = model::DEFAULTS();
+  r["WIDTH"] = 24;
+  r["DEPTH"] = 30;
+  r["WALL_HEIGHT"] = 12;
+  r["ROOF_PITCH"] = 12;
+  r["DOORS"] = Json::parse(R"([
+    {"wall":"south","type":"double","width":72,"height":80,"x_center_pct":30},
+    {"wall":"south","type":"single","width":36,"height":80,"x_center_pct":75},
+    {"wall":"north","type":"single","width":36,"height":80,"x_center_pct":50},
+    {"wall":"east","type":"double","width":60,"height":80,"x_center_pct":40}])");
+  r["WINDOWS"] = Json::parse(R"([
+    {"wall":"east","width":24,"height":36,"sill_height":40,"x_center_pct":75,"grid_cols":2,"grid_rows":2},
+    {"wall":"east","width":24,"height":36,"sill_height":40,"x_center_pct":15},
+    {"wall":"west","width":36,"height":24,"sill_height":48,"x_center_pct":20,"grid_cols":3},
+    {"wall":"west","width":36,"height":24,"sill_height":48,"x_center_pct":50,"operable":false},
+    {"wall":"west","width":36,"height":24,"sill_height":48,"x_center_pct":80},
+    {"wall":"north","width":24,"height":24,"sill_height":48,"x_center_pct":20},
+    {"wall":"north","width":24,"height":24,"sill_height":48,"x_center_pct":80},
+    {"wall":"south","width":18,"height":18,"sill_height":30,"x_center_pct":50,"gable":true}])");
+  return r;
+}
+
+}  // namespace tindrel::bench

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "cli.h"
+#include "design_input.h"
+#include "model/record.h"
+
+namespace tindrel::app {
+namespace {
+
+using model::Json;
+
+struct Run {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Run run(const std::vector<std::string>& args, const std::string& input = "") {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const int status = runCommandLine(args, in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+class TempFile {
+ public:
+  explicit TempFile(const std::string& text)
+      : path_(std::filesystem::temp_directory_path() /
+              ("tindrel-cli-" + std::to_string(counter_++) + ".json")) {
+    std::ofstream(path_) << text;
+  }
+  ~TempFile() { std::filesystem::remove(path_); }
+  std::string path() const { return path_.string(); }
+
+ private:
+  static inline int counter_ = 0;
+  std::filesystem::path path_;
+};
+
+TEST(CommandLine, HelpAndVersion) {
+  const Run help = run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("tindrel estimate"), std::string::npos);
+  const Run version = run({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_NE(version.out.find("1.0.4"), std::string::npos);
+}
+
+TEST(CommandLine, DesignerOptionsAreNotSubcommands) {
+  EXPECT_EQ(run({}).status, -1);
+  EXPECT_EQ(run({"--config", "{}"}).status, -1);
+}
+
+TEST(CommandLine, WrongUsageExitsTwoWithUsage) {
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"estimate", "--format", "xml"},
+           {"estimate", "--bogus"},
+           {"framing", "a.json", "b.json"},
+           {"render", "--size", "12"},
+           {"render", "--cam", "1,2,3,4,5", "-o", "x.png"},
+           {"render"},
+           {"estimate", "--template"}}) {
+    const Run r = run(args);
+    EXPECT_EQ(r.status, 2) << args.back();
+    EXPECT_NE(r.err.find("Usage:"), std::string::npos);
+  }
+}
+
+TEST(CommandLine, InvalidJsonNamesTheFileLineAndColumn) {
+  TempFile file("{\n  \"WIDTH\": 12,\n  \"DEPTH\": ,\n}");
+  const Run r = run({"framing", file.path()});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_EQ(r.err.find("tindrel: " + file.path() + ": invalid JSON at line 3, column 12"), 0u)
+      << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+}
+
+TEST(CommandLine, UnusableInputExitsOneWithOneLine) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"estimate", "/nonexistent/design.json"}, "cannot read the file"},
+           {{"estimate", "--template", "castle"}, "unknown template 'castle'"},
+           {{"framing", "-"}, "standard input: a design must be a JSON object"}}) {
+    const Run r = run(c.args, "[1, 2]");
+    EXPECT_EQ(r.status, 1) << c.message;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+}
+
+TEST(CommandLine, WrongTypesAreReportedOnceAndReadAsAbsent) {
+  const Run r = run({"framing", "-", "--raw"}, R"({"WIDTH": "12", "DEPTH": 1e300})");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.err.find("standard input: WIDTH should be a number"), std::string::npos);
+  EXPECT_NE(r.err.find("DEPTH 1e+300 is beyond the usable"), std::string::npos);
+  const Json out = Json::parse(r.out);
+  EXPECT_EQ(out["selectionMeta"]["walls"]["south"]["length"], 10);  // WIDTH read as absent
+  EXPECT_EQ(out["selectionMeta"]["walls"]["west"]["length"], 12);   // DEPTH read as absent
+}
+
+TEST(FramingCommand, PrintsTheDefaultDesign) {
+  const Run r = run({"framing"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const Json out = Json::parse(r.out);
+  EXPECT_DOUBLE_EQ(out["zFloor"].get<double>(), 11.5 / 12);
+  EXPECT_DOUBLE_EQ(out["zEave"].get<double>(), 101.5 / 12);
+  EXPECT_DOUBLE_EQ(out["zRidge"].get<double>(), 126.5 / 12);
+  ASSERT_EQ(out["members"].size(), 14u);
+  EXPECT_EQ(out["members"][0], Json::parse(R"({"type":"skid","size":"4x6","length":15.875,
+                                              "count":1})"));
+  EXPECT_EQ(out["members"][13], Json::parse(R"({"type":"floor_joist","size":"2x8",
+                                               "length":9.625,"count":1})"));
+  EXPECT_EQ(out["framing"]["skids"], out["envelope"]["skids"]);
+  EXPECT_EQ(out["envelope"].begin().key(), "skids");
+  const Json& door = out["selectionMeta"]["openings"][0];
+  EXPECT_EQ(door, Json::parse(R"({"type":"door","wall":"south","index":0,"s":3.5,"e":6.5,
+      "zBot":0.9583333333333334,"zTop":6.958333333333333})"));
+  EXPECT_EQ(out["selectionMeta"]["walls"]["west"]["axis"], "x");
+}
+
+TEST(FramingCommand, WritesTheStoredFloatsInShortestForm) {
+  const Run r = run({"framing"});
+  // 0.2916666... ft (3.5 in) stored as a float prints as the float's shortest digits.
+  EXPECT_NE(r.out.find("0.29166666"), std::string::npos);
+  EXPECT_EQ(r.out.find("0.2916666567325592"), std::string::npos);
+}
+
+TEST(FramingCommand, RawRecordUsesTheEnginesFallbacks) {
+  const Run merged = run({"framing", "-"}, R"({"WIDTH": 12})");
+  const Run raw = run({"framing", "-", "--raw"}, R"({"WIDTH": 12})");
+  EXPECT_EQ(Json::parse(merged.out)["selectionMeta"]["walls"]["west"]["length"], 16);
+  EXPECT_EQ(Json::parse(raw.out)["selectionMeta"]["walls"]["west"]["length"], 12);
+}
+
+TEST(EstimateCommand, DefaultDesignTotalsInEveryFormat) {
+  const Run table = run({"estimate"});
+  ASSERT_EQ(table.status, 0) << table.err;
+  EXPECT_NE(table.out.find("1738.86"), std::string::npos);
+  EXPECT_NE(table.out.find("Roof sheathing (OSB 7/16)"), std::string::npos);
+
+  const Run csv = run({"estimate", "--format", "csv"});
+  EXPECT_EQ(csv.out.rfind("group,item,quantity,unit_cost,cost\n", 0), 0u);
+  EXPECT_NE(csv.out.find("1738.86"), std::string::npos);
+
+  const Run json = run({"estimate", "--format", "json"});
+  const Json estimate = Json::parse(json.out);
+  EXPECT_NEAR(estimate["totalCost"].get<double>(), 1738.86, 0.005);
+  EXPECT_EQ(estimate["lumber"]["4x6"]["count"], 3);
+  EXPECT_EQ(estimate["lumber"]["2x8"]["stdLength"], 12);
+  std::vector<std::string> groups;
+  for (const auto& [key, value] : estimate.items()) groups.push_back(key);
+  EXPECT_EQ(groups, (std::vector<std::string>{"lumber", "sheets", "roofing", "trim", "hardware",
+                                              "totalCost"}));
+}
+
+TEST(EstimateCommand, WorkshopTemplateHasItsDoorAndWindowLines) {
+  const Run r = run({"estimate", "--template", "workshop", "--format", "json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const Json e = Json::parse(r.out);
+  EXPECT_EQ(e["hardware"]["Window 18x22\" (flush mount)"]["count"], 3);
+  EXPECT_EQ(e["hardware"]["Window 18x22\" (flush mount)"]["cost"], 195);
+  EXPECT_EQ(e["hardware"]["T-hinge set (3 per leaf)"]["count"], 2);
+  EXPECT_EQ(e["hardware"]["Barrel bolts (pair)"]["count"], 1);
+  EXPECT_EQ(e["trim"]["Window trim 1x4x8"]["count"], 3);
+  EXPECT_EQ(e["trim"]["Door trim 1x4x8"]["count"], 3);
+  EXPECT_EQ(e["trim"]["Door panel trim 1x4x8"]["count"], 6);
+}
+
+TEST(Executable, ExitStatusReachesTheShell) {
+  TempFile bad("{");
+  const std::string command =
+      std::string(TINDREL_EXECUTABLE) + " estimate " + bad.path() + " >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+}  // namespace
+}  // namespace tindrel::app
+
+namespace tindrel::app {
+namespace {
+
+// The estimate prices exactly the cut list the framing prints, for every built-in design.
+TEST(Commands, FramingAndEstimateAgreeOnTheCutList) {
+  for (const char* id : {"garden-shed", "workshop", "lean-to", "test", "large-barn"}) {
+    const Json framing = Json::parse(run({"framing", "--template", id}).out);
+    const Json estimate = Json::parse(run({"estimate", "--template", id, "--format", "json"}).out);
+    std::map<std::string, std::pair<int, double>> tally;
+    for (const Json& m : framing["members"]) {
+      auto& [count, length] = tally[m["size"].get<std::string>()];
+      count += m["count"].get<int>();
+      length += m["length"].get<double>() * m["count"].get<int>();
+    }
+    ASSERT_EQ(estimate["lumber"].size(), tally.size()) << id;
+    for (const auto& [size, line] : tally) {
+      EXPECT_EQ(estimate["lumber"][size]["count"], line.first) << id << " " << size;
+      EXPECT_NEAR(estimate["lumber"][size]["totalLength"].get<double>(), line.second, 1e-9);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tindrel::app
