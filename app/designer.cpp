@@ -1,12 +1,37 @@
 #include "designer.h"
 
-#include <iostream>
+#include <QApplication>
+#include <QSurfaceFormat>
+#include <QtGlobal>
+
+#include "ui/design_session.h"
+#include "ui/designer_window.h"
 
 namespace tindrel::app {
 
-int runDesigner(int, char**, const model::StartupParams&) {
-  std::cerr << "tindrel: the designer window is not available in this build\n";
-  return 1;
+int runDesigner(int argc, char** argv, const model::StartupParams& params) {
+  // Before the application exists, so every GL context it makes is 3.3 core.
+  QSurfaceFormat format;
+  format.setRenderableType(QSurfaceFormat::OpenGL);
+  format.setVersion(3, 3);
+  format.setProfile(QSurfaceFormat::CoreProfile);
+  format.setDepthBufferSize(24);
+  QSurfaceFormat::setDefaultFormat(format);
+
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Tindrel"));
+  QApplication::setApplicationVersion(QStringLiteral(TINDREL_VERSION));
+  QApplication::setOrganizationDomain(QStringLiteral("com.tindrel.app"));
+
+  ui::DesignSession session;
+  ui::DesignerWindow window(session);
+  // An invalid --config logs "Failed to restore config from URL" and the defaults stay.
+  for (const std::string& warning : session.applyStartup(params)) {
+    qWarning("%s", warning.c_str());
+  }
+  session.render();
+  window.show();
+  return application.exec();
 }
 
 }  // namespace tindrel::app

@@ -81,13 +81,16 @@ std::vector<PickHit> pickAll(const std::vector<SceneObject>& objects, const Ray&
     const Bounds box = object.bounds.empty() ? boundsOfPositions(object.positions) : object.bounds;
     if (!rayMeetsBox(ray, box)) continue;
     const std::vector<float>& p = object.positions;
+    std::optional<double> nearest;
     for (std::size_t t = 0; t + 9 <= p.size(); t += 9) {
       const Vec3 a{p[t], p[t + 1], p[t + 2]};
       const Vec3 b{p[t + 3], p[t + 4], p[t + 5]};
       const Vec3 c{p[t + 6], p[t + 7], p[t + 8]};
-      if (const auto distance = intersectTriangle(ray, a, b, c)) {
-        hits.push_back({object.partName, ray.origin + ray.direction * *distance, *distance, index});
-      }
+      const auto distance = intersectTriangle(ray, a, b, c);
+      if (distance && (!nearest || *distance < *nearest)) nearest = distance;
+    }
+    if (nearest) {
+      hits.push_back({object.partName, ray.origin + ray.direction * *nearest, *nearest, index});
     }
   }
   std::stable_sort(hits.begin(), hits.end(),

@@ -26,8 +26,9 @@ struct PickHit {
 // both axes, y up), honouring the sidebar view offset.
 Ray cameraRay(const Camera& camera, double ndcX, double ndcY);
 
-// Every intersection of the ray with visible surface meshes, nearest first. Outlines and
-// hidden objects are never hit; both sides of a triangle count.
+// The ray's intersections with visible surface meshes, nearest first: one per mesh, where
+// the ray first meets it. Outlines and hidden objects are never hit; both sides of a
+// triangle count.
 std::vector<PickHit> pickAll(const std::vector<SceneObject>& objects, const Ray& ray);
 std::optional<PickHit> pickNearest(const std::vector<SceneObject>& objects, const Ray& ray);
 
