@@ -48,6 +48,8 @@ ViewportWidget::ViewportWidget(DesignSession& session, QWidget* parent)
 
 ViewportWidget::~ViewportWidget() {
   releaseGl();
+  // The base class destroys the context after this part of the object is gone.
+  if (context() != nullptr) disconnect(context(), nullptr, this, nullptr);
 }
 
 void ViewportWidget::releaseGl() {

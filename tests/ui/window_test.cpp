@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
-#include <optional>
 
 #include "ui/design_session.h"
 #include "ui/designer_window.h"
@@ -13,20 +12,10 @@
 namespace tindrel::ui {
 namespace {
 
-// One application for the whole test program, made on first use unless another test made it.
-void ensureApplication() {
-  static int argc = 1;
-  static char name[] = "test_ui";
-  static char* argv[] = {name, nullptr};
-  static std::optional<QApplication> app;
-  if (QCoreApplication::instance() == nullptr) app.emplace(argc, argv);
-}
-
 class DesignerWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ensureApplication();
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
       GTEST_FAIL() << "window tests need a display: run them under xvfb-run";
     }
   }
