@@ -1,0 +1,55 @@
+// One full rebuild as a slider step pays for it: the framing engine, the meshes with their
+// texture coordinates and outlines, and the upload of every mesh to the GPU.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <string>
+
+#include "bench_designs.h"
+#include "engine/framing.h"
+#include "viewport/environment_textures.h"
+#include "viewport/picture_renderer.h"
+#include "viewport/scene_assembly.h"
+
+namespace tindrel::bench {
+namespace {
+
+viewport::PictureRenderer* sharedRenderer(std::string& error) {
+  static std::unique_ptr<viewport::PictureRenderer> renderer = [&] {
+    std::mt19937 rng(1);
+    return viewport::PictureRenderer::create(viewport::makeSceneEnvironment(rng), error);
+  }();
+  return renderer.get();
+}
+
+void rebuild(benchmark::State& state, const model::ShedConfig& record) {
+  std::string error;
+  viewport::PictureRenderer* renderer = sharedRenderer(error);
+  if (renderer == nullptr) {
+    state.SkipWithError(("no headless OpenGL: " + error).c_str());
+    return;
+  }
+  viewport::SceneState scene;  // textures are drawn once and reused, as in the designer
+  std::size_t objects = 0;
+  for (auto _ : state) {
+    const engine::FramingResult result = engine::buildFraming(record);
+    const auto meshes = viewport::buildMeshes(result, record, scene);
+    renderer->uploadModel(meshes);  // waits for the GPU
+    objects = meshes.size();
+  }
+  state.counters["objects"] = static_cast<double>(objects);
+}
+
+void BM_RebuildDefaultDesign(benchmark::State& state) {
+  rebuild(state, model::DEFAULTS());
+}
+void BM_RebuildLargestDesign(benchmark::State& state) {
+  rebuild(state, largestDesign());
+}
+
+BENCHMARK(BM_RebuildDefaultDesign)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildLargestDesign)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tindrel::bench
