@@ -27,7 +27,8 @@ int runRenderCommand(const model::ShedConfig& record, const RenderOptions& optio
     if (!viewport::toggleLayer(state, layer, false)) {
       std::cerr << "tindrel: unknown layer '" << layer
                 << "' for --hide (use floor, subfloor, walls, doors_windows, roof, sheathing, "
-                   "siding, shingles, trim)\n";
+                   "siding, shingles, trim)\n\n"
+                << usageText();
       return kExitUsage;
     }
   }
