@@ -1,5 +1,7 @@
 #include "viewport/picture_renderer.h"
 
+#include <QtGlobal>
+
 #include "viewport/environment_textures.h"
 
 namespace tindrel::viewport {
@@ -38,7 +40,12 @@ QImage PictureRenderer::draw(const std::vector<SceneObject>& objects, const Came
   context_->makeCurrent();
   const GLuint framebuffer = context_->beginFrame(width, height);
   renderer_->draw(objects, camera, width, height, framebuffer);
-  return context_->readFrame();
+  QImage picture = context_->readFrame();
+  // A GL error here means a picture that may be silently wrong; say so where it is seen.
+  for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
+    qWarning("OpenGL error 0x%04x while drawing a picture", error);
+  }
+  return picture;
 }
 
 SceneEnvironment makePictureEnvironment(std::mt19937& rng) {
