@@ -8,6 +8,7 @@
 
 #include "bench_designs.h"
 #include "engine/framing.h"
+#include "viewport/camera.h"
 #include "viewport/environment_textures.h"
 #include "viewport/picture_renderer.h"
 #include "viewport/scene_assembly.h"
@@ -41,6 +42,28 @@ void rebuild(benchmark::State& state, const model::ShedConfig& record) {
   state.counters["objects"] = static_cast<double>(objects);
 }
 
+// One 1400 × 900 frame of the default design on the headless context, read back included:
+// the window redraws like this once per display refresh.
+void BM_DrawDefaultDesignFrame(benchmark::State& state) {
+  std::string error;
+  viewport::PictureRenderer* renderer = sharedRenderer(error);
+  if (renderer == nullptr) {
+    state.SkipWithError(("no headless OpenGL: " + error).c_str());
+    return;
+  }
+  const model::ShedConfig& record = model::DEFAULTS();
+  viewport::SceneState scene;
+  const auto meshes = viewport::buildMeshes(engine::buildFraming(record), record, scene);
+  renderer->uploadModel(meshes);
+  viewport::Camera camera;
+  viewport::resizeCamera(camera, 1400, 900);
+  viewport::fitCameraTarget(camera, meshes);
+  for (auto _ : state) {
+    const QImage frame = renderer->draw(meshes, camera, 1400, 900);
+    benchmark::DoNotOptimize(frame.constBits());
+  }
+}
+
 void BM_RebuildDefaultDesign(benchmark::State& state) {
   rebuild(state, model::DEFAULTS());
 }
@@ -50,6 +73,7 @@ void BM_RebuildLargestDesign(benchmark::State& state) {
 
 BENCHMARK(BM_RebuildDefaultDesign)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildLargestDesign)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawDefaultDesignFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tindrel::bench
