@@ -71,9 +71,10 @@ void BM_RebuildLargestDesign(benchmark::State& state) {
   rebuild(state, largestDesign());
 }
 
-BENCHMARK(BM_RebuildDefaultDesign)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RebuildLargestDesign)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawDefaultDesignFrame)->Unit(benchmark::kMillisecond);
+// Real time: the GPU work runs on the driver's own threads.
+BENCHMARK(BM_RebuildDefaultDesign)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RebuildLargestDesign)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawDefaultDesignFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace tindrel::bench
