@@ -56,6 +56,11 @@ int runRenderCommand(const model::ShedConfig& record, const RenderOptions& optio
   }
   renderer->uploadModel(meshes);
   const QImage picture = renderer->draw(meshes, camera, options.width, options.height);
+  if (picture.isNull()) {
+    std::cerr << "tindrel: cannot draw a picture of " << options.width << "x" << options.height
+              << " pixels with this OpenGL driver\n";
+    return kExitBadInput;
+  }
 
   QImageWriter writer(QString::fromStdString(options.outPath), "png");
   if (!writer.write(picture)) {

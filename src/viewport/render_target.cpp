@@ -30,9 +30,20 @@ void MultisampleTarget::resize(int width, int height) {
 
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-  samples_ = std::clamp(maxSamples, 0, kWantedSamples);
   width_ = width;
   height_ = height;
+  // A driver that cannot give this size multisampled may still give it without.
+  for (const int samples : {std::clamp(maxSamples, 0, kWantedSamples), 0}) {
+    allocate(samples);
+    if (complete_ || samples == 0) break;
+  }
+  if (!complete_) qWarning("Offscreen framebuffer of %dx%d pixels is incomplete", width, height);
+}
+
+void MultisampleTarget::allocate(int samples) {
+  samples_ = samples;
+  const int width = width_;
+  const int height = height_;
 
   framebuffer_ = makeFramebuffer();
   color_ = makeStorage(GL_RGBA8, samples_, width, height);
@@ -49,7 +60,6 @@ void MultisampleTarget::resize(int width, int height) {
                             resolvedColor_.id());
   complete_ = complete_ && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (!complete_) qWarning("Offscreen framebuffer of %dx%d pixels is incomplete", width, height);
 }
 
 void MultisampleTarget::resolveTo(GLuint destination, int destWidth, int destHeight) {
@@ -72,6 +82,7 @@ void MultisampleTarget::resolveTo(GLuint destination, int destWidth, int destHei
 }
 
 QImage MultisampleTarget::readBack() {
+  if (!complete_) return QImage();
   resolveTo(resolved_.id(), width_, height_);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.id());
   QImage image(width_, height_, QImage::Format_RGBA8888);

@@ -22,10 +22,13 @@ class MultisampleTarget {
   // Resolves the samples into `destination` (0 is the default framebuffer), scaling to the
   // destination's size when it differs.
   void resolveTo(GLuint destination, int destWidth, int destHeight);
-  // Resolves and reads the picture back, top row first, as 8-bit RGBA.
+  // Resolves and reads the picture back, top row first, as 8-bit RGBA; a null image when
+  // the framebuffer could not be made.
   QImage readBack();
 
  private:
+  void allocate(int samples);
+
   GlFramebuffer framebuffer_;
   GlRenderbuffer color_;
   GlRenderbuffer depth_;
