@@ -3,7 +3,6 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "viewport/shader_sources.h"
 
@@ -13,7 +12,6 @@ namespace {
 
 constexpr const char* kVersionLine = "#version 330 core\n";
 constexpr int kSurfaceStride = 8;  // position 3, normal 3, uv 2
-constexpr int kGlassRenderOrder = 999;
 
 GLuint compileStage(GLenum stage, const std::vector<const char*>& parts) {
   const GLuint shader = glCreateShader(stage);
@@ -337,7 +335,8 @@ void GlRenderer::setFrameUniforms(const Camera& camera) {
     const DirectionalLight& light = kDirectionalLights[i];
     const Vec3 toLight = normalized(light.position);  // every light is aimed at the origin
     const auto color = srgbToLinear(light.color);
-    for (int c = 0; c < 3; ++c) irradiance[i * 3 + c] = color[c] * float(light.intensity);
+    for (int c = 0; c < 3; ++c)
+      irradiance[i * 3 + c] = color[c] * static_cast<float>(light.intensity);
     directions[i * 3] = static_cast<float>(toLight.x);
     directions[i * 3 + 1] = static_cast<float>(toLight.y);
     directions[i * 3 + 2] = static_cast<float>(toLight.z);
