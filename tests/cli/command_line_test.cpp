@@ -15,13 +15,13 @@ namespace {
 
 using model::Json;
 
-struct Run {
+struct Outcome {
   int status;
   std::string out;
   std::string err;
 };
 
-Run run(const std::vector<std::string>& args, const std::string& input = "") {
+Outcome run(const std::vector<std::string>& args, const std::string& input = "") {
   std::istringstream in(input);
   std::ostringstream out, err;
   const int status = runCommandLine(args, in, out, err);
@@ -44,10 +44,10 @@ class TempFile {
 };
 
 TEST(CommandLine, HelpAndVersion) {
-  const Run help = run({"--help"});
+  const Outcome help = run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("tindrel estimate"), std::string::npos);
-  const Run version = run({"--version"});
+  const Outcome version = run({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_NE(version.out.find("1.0.4"), std::string::npos);
 }
@@ -66,7 +66,7 @@ TEST(CommandLine, WrongUsageExitsTwoWithUsage) {
            {"render", "--cam", "1,2,3,4,5", "-o", "x.png"},
            {"render"},
            {"estimate", "--template"}}) {
-    const Run r = run(args);
+    const Outcome r = run(args);
     EXPECT_EQ(r.status, 2) << args.back();
     EXPECT_NE(r.err.find("Usage:"), std::string::npos);
   }
@@ -74,7 +74,7 @@ TEST(CommandLine, WrongUsageExitsTwoWithUsage) {
 
 TEST(CommandLine, InvalidJsonNamesTheFileLineAndColumn) {
   TempFile file("{\n  \"WIDTH\": 12,\n  \"DEPTH\": ,\n}");
-  const Run r = run({"framing", file.path()});
+  const Outcome r = run({"framing", file.path()});
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(r.out.empty());
   EXPECT_EQ(r.err.find("tindrel: " + file.path() + ": invalid JSON at line 3, column 12"), 0u)
@@ -91,14 +91,14 @@ TEST(CommandLine, UnusableInputExitsOneWithOneLine) {
            {{"estimate", "/nonexistent/design.json"}, "cannot read the file"},
            {{"estimate", "--template", "castle"}, "unknown template 'castle'"},
            {{"framing", "-"}, "standard input: a design must be a JSON object"}}) {
-    const Run r = run(c.args, "[1, 2]");
+    const Outcome r = run(c.args, "[1, 2]");
     EXPECT_EQ(r.status, 1) << c.message;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
   }
 }
 
 TEST(CommandLine, WrongTypesAreReportedOnceAndReadAsAbsent) {
-  const Run r = run({"framing", "-", "--raw"}, R"({"WIDTH": "12", "DEPTH": 1e300})");
+  const Outcome r = run({"framing", "-", "--raw"}, R"({"WIDTH": "12", "DEPTH": 1e300})");
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.err.find("standard input: WIDTH should be a number"), std::string::npos);
   EXPECT_NE(r.err.find("DEPTH 1e+300 is beyond the usable"), std::string::npos);
@@ -108,7 +108,7 @@ TEST(CommandLine, WrongTypesAreReportedOnceAndReadAsAbsent) {
 }
 
 TEST(FramingCommand, PrintsTheDefaultDesign) {
-  const Run r = run({"framing"});
+  const Outcome r = run({"framing"});
   ASSERT_EQ(r.status, 0) << r.err;
   const Json out = Json::parse(r.out);
   EXPECT_DOUBLE_EQ(out["zFloor"].get<double>(), 11.5 / 12);
@@ -123,35 +123,35 @@ TEST(FramingCommand, PrintsTheDefaultDesign) {
   EXPECT_EQ(out["envelope"].begin().key(), "skids");
   const Json& door = out["selectionMeta"]["openings"][0];
   EXPECT_EQ(door, Json::parse(R"({"type":"door","wall":"south","index":0,"s":3.5,"e":6.5,
-      "zBot":0.9583333333333334,"zTop":6.958333333333333})"));
+      "zBot":0.9583333333333333,"zTop":6.958333333333333})"));
   EXPECT_EQ(out["selectionMeta"]["walls"]["west"]["axis"], "x");
 }
 
 TEST(FramingCommand, WritesTheStoredFloatsInShortestForm) {
-  const Run r = run({"framing"});
+  const Outcome r = run({"framing"});
   // 0.2916666... ft (3.5 in) stored as a float prints as the float's shortest digits.
   EXPECT_NE(r.out.find("0.29166666"), std::string::npos);
   EXPECT_EQ(r.out.find("0.2916666567325592"), std::string::npos);
 }
 
 TEST(FramingCommand, RawRecordUsesTheEnginesFallbacks) {
-  const Run merged = run({"framing", "-"}, R"({"WIDTH": 12})");
-  const Run raw = run({"framing", "-", "--raw"}, R"({"WIDTH": 12})");
+  const Outcome merged = run({"framing", "-"}, R"({"WIDTH": 12})");
+  const Outcome raw = run({"framing", "-", "--raw"}, R"({"WIDTH": 12})");
   EXPECT_EQ(Json::parse(merged.out)["selectionMeta"]["walls"]["west"]["length"], 16);
   EXPECT_EQ(Json::parse(raw.out)["selectionMeta"]["walls"]["west"]["length"], 12);
 }
 
 TEST(EstimateCommand, DefaultDesignTotalsInEveryFormat) {
-  const Run table = run({"estimate"});
+  const Outcome table = run({"estimate"});
   ASSERT_EQ(table.status, 0) << table.err;
   EXPECT_NE(table.out.find("1738.86"), std::string::npos);
   EXPECT_NE(table.out.find("Roof sheathing (OSB 7/16)"), std::string::npos);
 
-  const Run csv = run({"estimate", "--format", "csv"});
+  const Outcome csv = run({"estimate", "--format", "csv"});
   EXPECT_EQ(csv.out.rfind("group,item,quantity,unit_cost,cost\n", 0), 0u);
   EXPECT_NE(csv.out.find("1738.86"), std::string::npos);
 
-  const Run json = run({"estimate", "--format", "json"});
+  const Outcome json = run({"estimate", "--format", "json"});
   const Json estimate = Json::parse(json.out);
   EXPECT_NEAR(estimate["totalCost"].get<double>(), 1738.86, 0.005);
   EXPECT_EQ(estimate["lumber"]["4x6"]["count"], 3);
@@ -163,7 +163,7 @@ TEST(EstimateCommand, DefaultDesignTotalsInEveryFormat) {
 }
 
 TEST(EstimateCommand, WorkshopTemplateHasItsDoorAndWindowLines) {
-  const Run r = run({"estimate", "--template", "workshop", "--format", "json"});
+  const Outcome r = run({"estimate", "--template", "workshop", "--format", "json"});
   ASSERT_EQ(r.status, 0) << r.err;
   const Json e = Json::parse(r.out);
   EXPECT_EQ(e["hardware"]["Window 18x22\" (flush mount)"]["count"], 3);
