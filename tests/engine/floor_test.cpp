@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/framing.h"
+#include "engine/roof_readback.h"
 #include "model/catalog.h"
 #include "model/config_ops.h"
 
@@ -13,29 +13,8 @@ namespace {
 using model::Json;
 using model::ShedConfig;
 
-// The extent of each addBox chunk (108 floats) of a part: min and max of every coordinate.
-struct BoxExtent {
-  float x0, y0, z0, x1, y1, z1;
-};
-
-std::vector<BoxExtent> boxesOf(const std::vector<float>& v) {
-  std::vector<BoxExtent> boxes;
-  for (std::size_t at = 0; at + 108 <= v.size(); at += 108) {
-    BoxExtent b{v[at], v[at + 1], v[at + 2], v[at], v[at + 1], v[at + 2]};
-    for (std::size_t i = at; i < at + 108; i += 3) {
-      b.x0 = std::min(b.x0, v[i]), b.x1 = std::max(b.x1, v[i]);
-      b.y0 = std::min(b.y0, v[i + 1]), b.y1 = std::max(b.y1, v[i + 1]);
-      b.z0 = std::min(b.z0, v[i + 2]), b.z1 = std::max(b.z1, v[i + 2]);
-    }
-    boxes.push_back(b);
-  }
-  return boxes;
-}
-
-std::vector<BoxExtent> partBoxes(const FramingResult& r, PartName name) {
-  const auto* v = r.framing.find(name);
-  if (v == nullptr) v = r.envelope.find(name);
-  return v == nullptr ? std::vector<BoxExtent>{} : boxesOf(*v);
+std::vector<readback::Piece> partBoxes(const FramingResult& r, PartName name) {
+  return readback::partPieces(r, name);
 }
 
 ShedConfig record(const char* overrides) { return model::mergeConfig(Json::parse(overrides)); }
