@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/framing.h"
-#include "engine/roof_readback.h"
+#include "engine/piece_readback.h"
 #include "model/catalog.h"
 #include "model/config_ops.h"
 

@@ -5,7 +5,7 @@
 #include "engine/framing.h"
 #include "model/catalog.h"
 #include "model/config_ops.h"
-#include "roof_readback.h"
+#include "piece_readback.h"
 
 namespace tindrel::engine {
 namespace {

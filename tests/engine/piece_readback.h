@@ -1,5 +1,5 @@
 #pragma once
-// Reads roof pieces back from the triangles of a framing result, the way a viewer sees them:
+// Reads pieces back from the triangles of a framing result, the way a viewer sees them:
 // each primitive's chunk becomes its extent, plus the heights at its two ends along x and y.
 #include <algorithm>
 #include <cmath>
