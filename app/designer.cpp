@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QSurfaceFormat>
-#include <QtGlobal>
 
 #include "ui/design_session.h"
 #include "ui/designer_window.h"
@@ -23,13 +22,11 @@ int runDesigner(int argc, char** argv, const model::StartupParams& params) {
   QApplication::setApplicationVersion(QStringLiteral(TINDREL_VERSION));
   QApplication::setOrganizationDomain(QStringLiteral("com.tindrel.app"));
 
+  // The session holds the live record (a copy of DEFAULTS) and the camera; the window brings
+  // the view and starts its frame loop. Then the start-up parameters and the first rebuild.
   ui::DesignSession session;
   ui::DesignerWindow window(session);
-  // An invalid --config logs "Failed to restore config from URL" and the defaults stay.
-  for (const std::string& warning : session.applyStartup(params)) {
-    qWarning("%s", warning.c_str());
-  }
-  session.render();
+  session.start(params);
   window.show();
   return application.exec();
 }

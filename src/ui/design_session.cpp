@@ -1,25 +1,33 @@
 #include "ui/design_session.h"
 
+#include <QtGlobal>
+
 #include "engine/framing.h"
 #include "model/catalog.h"
 #include "model/config_ops.h"
 
 namespace tindrel::ui {
 
+namespace {
+viewport::Vec3 toVec3(const std::array<double, 3>& v) {
+  return {v[0], v[1], v[2]};
+}
+}  // namespace
+
 DesignSession::DesignSession() : currentConfig_(model::DEFAULTS()) {}
 
-std::vector<std::string> DesignSession::applyStartup(const model::StartupParams& params) {
-  model::StartupState state = model::applyStartupParams(params);
+void DesignSession::start(const model::StartupParams& params) {
+  const model::StartupState state = model::applyStartupParams(params);
+  for (const std::string& warning : state.warnings) qWarning("%s", warning.c_str());
   model::replaceConfig(currentConfig_, state.record);
   scene_.currentView = state.view;
   currentTemplate_ = state.currentTemplate;
+  render();
   if (state.camera) {
-    // The first rebuild re-aims the camera at the model; the position stays as given.
-    camera_.position = {state.camera->position[0], state.camera->position[1],
-                        state.camera->position[2]};
-    camera_.target = {state.camera->target[0], state.camera->target[1], state.camera->target[2]};
+    camera_.position = toVec3(state.camera->position);
+    camera_.target = toVec3(state.camera->target);
+    pictureChanged();
   }
-  return std::move(state.warnings);
 }
 
 void DesignSession::render() {
@@ -32,6 +40,7 @@ void DesignSession::render() {
   zEave_ = result.zEave;
   zRidge_ = result.zRidge;
   ++modelRevision_;
+  pictureChanged();
 }
 
 void DesignSession::setView(const std::string& view) {
@@ -42,6 +51,7 @@ void DesignSession::setView(const std::string& view) {
 bool DesignSession::toggleLayer(const std::string& layer, bool enabled) {
   if (!viewport::toggleLayer(scene_, layer, enabled)) return false;
   viewport::applyLayerVisibility(meshes_, currentConfig_, scene_.layerEnabled);
+  pictureChanged();
   return true;
 }
 

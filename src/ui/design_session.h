@@ -1,6 +1,6 @@
 #pragma once
 // The designer's live state: the one design record for the life of the designer, the scene
-// built from it, the camera and the heights the last rebuild produced.
+// built from it, the camera with its orbit controls and the heights the last rebuild produced.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,6 +9,7 @@
 #include "model/record.h"
 #include "model/startup_params.h"
 #include "viewport/camera.h"
+#include "viewport/orbit_controls.h"
 #include "viewport/scene_assembly.h"
 #include "viewport/scene_object.h"
 
@@ -17,10 +18,16 @@ namespace tindrel::ui {
 class DesignSession {
  public:
   DesignSession();  // the record starts as a copy of DEFAULTS
+  // The controls hold a reference to this session's camera; a copy would steer the original.
+  DesignSession(const DesignSession&) = delete;
+  DesignSession& operator=(const DesignSession&) = delete;
 
-  // Installs the start-up parameters (record, view, template, camera) without rebuilding.
-  // Returns the diagnostic lines they produced, in order, for the caller to log.
-  std::vector<std::string> applyStartup(const model::StartupParams& params);
+  // The start-up parameters and the first rebuild: `config` (an invalid one keeps the
+  // defaults and logs "Failed to restore config from URL"; each wrong-typed value logs a
+  // line), `view`, `template`, then `render`, then a valid `cam`. The camera given at start
+  // goes in after the rebuild because the rebuild re-aims the camera at the model, which
+  // would otherwise replace the target it names.
+  void start(const model::StartupParams& params);
 
   // The rebuild: framing from the whole live record, the meshes of the current view with
   // the layer switches applied, the camera re-aimed at the model and the heights stored.
@@ -35,6 +42,8 @@ class DesignSession {
   viewport::SceneState& scene() { return scene_; }
   const std::vector<viewport::SceneObject>& meshes() const { return meshes_; }
   viewport::Camera& camera() { return camera_; }
+  // Pointer input feeds these; the view's frame loop applies them. `enabled` switches them.
+  viewport::OrbitControls& controls() { return controls_; }
   const std::string& currentTemplate() const { return currentTemplate_; }
   double zEave() const { return zEave_; }
   double zRidge() const { return zRidge_; }
@@ -43,12 +52,20 @@ class DesignSession {
 
   // Called after each camera fit; the workspace installs the sidebar view offset here.
   std::function<void()> applySidebarViewOffset;
+  // Called whenever the picture may have changed (rebuild, layers, a camera placed by code),
+  // so an idle view draws again. The view installs its frame request here.
+  std::function<void()> requestFrame;
 
  private:
+  void pictureChanged() const {
+    if (requestFrame) requestFrame();
+  }
+
   model::ShedConfig currentConfig_;
   viewport::SceneState scene_;
   std::vector<viewport::SceneObject> meshes_;
   viewport::Camera camera_;
+  viewport::OrbitControls controls_{camera_};
   std::string currentTemplate_ = "garden-shed";
   double zEave_ = 0;
   double zRidge_ = 0;

@@ -2,13 +2,14 @@
 
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSurfaceFormat>
+#include <QTouchEvent>
 #include <QWheelEvent>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <random>
 
 #include "ui/design_session.h"
@@ -30,23 +31,28 @@ QSurfaceFormat coreProfileFormat() {
   return format;
 }
 
+int frameIntervalMs(const QScreen* display) {
+  const double refresh = display != nullptr ? display->refreshRate() : 0;
+  return refresh >= 1 ? std::max(1, static_cast<int>(std::lround(1000 / refresh)))
+                      : kFallbackFrameMs;
+}
+
 }  // namespace
 
 ViewportWidget::ViewportWidget(DesignSession& session, QWidget* parent)
-    : QOpenGLWidget(parent), session_(session) {
+    : QOpenGLWidget(parent), session_(session), input_(session.controls()) {
   setObjectName("viewport");
   setFormat(coreProfileFormat());
-  setMinimumSize(1, 1);
-  // Redraw once per display refresh for the life of the widget; nothing redraws on demand.
-  const QScreen* display = screen();
-  const double refresh = display != nullptr ? display->refreshRate() : 0;
-  frameTimer_.setInterval(refresh >= 1 ? static_cast<int>(1000 / refresh) : kFallbackFrameMs);
+  setAttribute(Qt::WA_AcceptTouchEvents);
+  frameTimer_.setInterval(frameIntervalMs(screen()));
   frameTimer_.setTimerType(Qt::PreciseTimer);
-  connect(&frameTimer_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+  connect(&frameTimer_, &QTimer::timeout, this, &ViewportWidget::advanceFrame);
   frameTimer_.start();
+  session_.requestFrame = [this] { requestFrame(); };
 }
 
 ViewportWidget::~ViewportWidget() {
+  session_.requestFrame = nullptr;
   releaseGl();
   // The base class destroys the context after this part of the object is gone.
   if (context() != nullptr) disconnect(context(), nullptr, this, nullptr);
@@ -64,6 +70,26 @@ double ViewportWidget::renderPixelRatio() const {
   return std::min(devicePixelRatioF(), kMaxPixelRatio);
 }
 
+void ViewportWidget::requestFrame() {
+  redrawPending_ = true;
+  if (frameTimer_.isActive()) return;
+  // The window may have moved to a display with another refresh rate since the last start.
+  frameTimer_.setInterval(frameIntervalMs(screen()));
+  frameTimer_.start();
+}
+
+void ViewportWidget::advanceFrame() {
+  viewport::OrbitControls& controls = session_.controls();
+  const bool cameraMoves = !controls.settled();
+  controls.update();
+  if (!cameraMoves && !redrawPending_) {
+    frameTimer_.stop();
+    return;
+  }
+  redrawPending_ = false;
+  update();
+}
+
 void ViewportWidget::initializeGL() {
   if (const auto reason = viewport::GlRenderer::unsupportedReason()) {
     qWarning("The 3D view cannot be drawn: %s", reason->c_str());
@@ -77,6 +103,7 @@ void ViewportWidget::initializeGL() {
   connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &ViewportWidget::releaseGl,
           Qt::UniqueConnection);
   addLogoWhenRead();
+  requestFrame();
 }
 
 // The grass is usable at once; the logo is read after start-up and drawn into it, and the
@@ -85,15 +112,21 @@ void ViewportWidget::addLogoWhenRead() {
   QTimer::singleShot(0, this, [this] {
     if (!renderer_) return;
     const QImage logo = viewport::loadGrassLogo();
-    if (!logo.isNull()) viewport::drawLogoOverlay(*renderer_->environment().ground, logo);
+    if (logo.isNull()) return;
+    viewport::drawLogoOverlay(*renderer_->environment().ground, logo);
+    requestFrame();
   });
 }
 
 void ViewportWidget::resizeEvent(QResizeEvent* event) {
   QOpenGLWidget::resizeEvent(event);
-  if (width() == 0 || height() == 0) return;
-  viewport::resizeCamera(session_.camera(), width(), height());
+  // A zero-sized area (a collapsed layout) keeps the aspect the camera had.
+  const QSize size = event->size();
+  if (size.width() > 0 && size.height() > 0) {
+    viewport::resizeCamera(session_.camera(), size.width(), size.height());
+  }
   applySidebarViewOffset();
+  requestFrame();
 }
 
 void ViewportWidget::resizeGL(int, int) {}
@@ -106,7 +139,7 @@ void ViewportWidget::applySidebarViewOffset() {
 }
 
 void ViewportWidget::paintGL() {
-  if (!renderer_) return;
+  if (!renderer_ || width() <= 0 || height() <= 0) return;
   if (uploadedRevision_ != session_.modelRevision()) {
     renderer_->setModel(session_.meshes());
     uploadedRevision_ = session_.modelRevision();
@@ -121,42 +154,40 @@ void ViewportWidget::paintGL() {
   target_.resolveTo(defaultFramebufferObject(),
                     std::max(1, static_cast<int>(std::lround(width() * fullRatio))),
                     std::max(1, static_cast<int>(std::lround(height() * fullRatio))));
+  ++framesDrawn_;
 }
 
-// A minimal orbit until the full orbit controls are wired in: primary drag turns about the
-// target (a drag across the full height is 360°), the wheel dollies.
+bool ViewportWidget::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+      // Accepting every touch keeps Qt from also turning it into mouse events.
+      if (input_.touch(static_cast<const QTouchEvent&>(*event), height())) requestFrame();
+      event->accept();
+      return true;
+    default:
+      return QOpenGLWidget::event(event);
+  }
+}
+
 void ViewportWidget::mousePressEvent(QMouseEvent* event) {
-  lastPointer_ = event->position().toPoint();
+  if (input_.press(*event)) event->accept();
 }
 
 void ViewportWidget::mouseMoveEvent(QMouseEvent* event) {
-  if (!(event->buttons() & Qt::LeftButton) || height() == 0) return;
-  const QPoint now = event->position().toPoint();
-  const QPoint delta = now - lastPointer_;
-  lastPointer_ = now;
-  viewport::Camera& camera = session_.camera();
-  const viewport::Vec3 offset = camera.position - camera.target;
-  const double radius = viewport::length(offset);
-  if (radius == 0) return;
-  const double turn = 2 * std::numbers::pi / height();
-  const double azimuth = std::atan2(offset.y, offset.x) - delta.x() * turn;
-  const double polar =
-      std::clamp(std::acos(std::clamp(offset.z / radius, -1.0, 1.0)) - delta.y() * turn, 1e-6,
-                 std::numbers::pi - 1e-6);
-  camera.position = camera.target + viewport::Vec3{radius * std::sin(polar) * std::cos(azimuth),
-                                                   radius * std::sin(polar) * std::sin(azimuth),
-                                                   radius * std::cos(polar)};
+  if (input_.move(*event, height())) requestFrame();
+}
+
+void ViewportWidget::mouseReleaseEvent(QMouseEvent* event) {
+  input_.release(*event);
 }
 
 void ViewportWidget::wheelEvent(QWheelEvent* event) {
-  // One wheel notch (120 eighths of a degree) counts as 100 pixels.
-  const double deltaPixels = event->angleDelta().y() / 120.0 * 100;
-  if (deltaPixels == 0) return;
-  const double factor = std::pow(0.95, std::abs(deltaPixels) / 100);
-  viewport::Camera& camera = session_.camera();
-  const double scale = deltaPixels > 0 ? factor : 1 / factor;
-  camera.position = camera.target + (camera.position - camera.target) * scale;
+  if (!input_.wheel(*event)) return;
   event->accept();
+  requestFrame();
 }
 
 }  // namespace tindrel::ui

@@ -1,6 +1,11 @@
 #pragma once
-// The 3D view inside the window: hosts the renderer in a QOpenGLWidget and redraws on a frame
-// timer for the life of the window.
+// The 3D view inside the window: hosts the renderer in a QOpenGLWidget, feeds pointer, wheel
+// and touch input to the orbit controls and runs the frame loop.
+//
+// The frame loop ticks once per display refresh: it updates the orbit controls (damping) and
+// draws. A tick whose picture could not differ from the last one (controls settled, no
+// rebuild, layer, size or texture change pending) stops the loop, so an idle window costs
+// nothing; any of those changes starts it again.
 // clang-format off
 // The renderer's headers bring libepoxy, which must come before Qt's OpenGL headers.
 #include "viewport/gl_renderer.h"
@@ -8,10 +13,11 @@
 // clang-format on
 
 #include <QOpenGLWidget>
-#include <QPoint>
 #include <QTimer>
 #include <cstdint>
 #include <memory>
+
+#include "ui/orbit_input.h"
 
 namespace tindrel::ui {
 
@@ -28,14 +34,26 @@ class ViewportWidget : public QOpenGLWidget {
   double renderPixelRatio() const;
   // Re-applies the sidebar view offset from the current geometry (no panel yet: none).
   void applySidebarViewOffset();
+  // Asks for at least one more frame; starts the frame loop if it had stopped.
+  void requestFrame();
+  // One tick of the frame loop, which its timer runs once per display refresh: damping moves
+  // the camera and a redraw is scheduled, or, when the picture cannot differ, the loop stops.
+  void advanceFrame();
+
+  // True while the frame loop is scheduling frames.
+  bool frameLoopRunning() const { return frameTimer_.isActive(); }
+  // Frames drawn since the view was created.
+  std::uint64_t framesDrawn() const { return framesDrawn_; }
 
  protected:
   void initializeGL() override;
   void resizeGL(int width, int height) override;
   void paintGL() override;
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 
  private:
@@ -43,11 +61,13 @@ class ViewportWidget : public QOpenGLWidget {
   void releaseGl();
 
   DesignSession& session_;
+  OrbitInput input_;
   std::unique_ptr<viewport::GlRenderer> renderer_;
   viewport::MultisampleTarget target_;
   std::uint64_t uploadedRevision_ = 0;
   QTimer frameTimer_;
-  QPoint lastPointer_;
+  bool redrawPending_ = true;
+  std::uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace tindrel::ui

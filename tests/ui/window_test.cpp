@@ -1,56 +1,36 @@
-// The designer's window on a real display (Xvfb in CI): its identity and a first picture.
-#include <gtest/gtest.h>
-
-#include <QApplication>
+// The designer's window on a real display (Xvfb in CI): its identity, a first picture and how
+// the view follows the window's size.
 #include <QImage>
-#include <QTest>
+#include <QResizeEvent>
 
-#include "ui/design_session.h"
-#include "ui/designer_window.h"
-#include "ui/viewport_widget.h"
+#include "designer_window_test.h"
 
 namespace tindrel::ui {
 namespace {
 
-class DesignerWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
-      GTEST_FAIL() << "window tests need a display: run them under xvfb-run";
-    }
-  }
-};
-
 TEST_F(DesignerWindowTest, OpensAsTindrelAt1400By900WithAMinimumOf900By600) {
-  DesignSession session;
-  DesignerWindow window(session);
-  session.render();
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  open();
 
-  EXPECT_EQ(window.windowTitle(), QStringLiteral("Tindrel"));
-  EXPECT_EQ(window.size(), QSize(1400, 900));
-  EXPECT_EQ(window.minimumSize(), QSize(900, 600));
+  EXPECT_EQ(window_->windowTitle(), QStringLiteral("Tindrel"));
+  EXPECT_EQ(window_->size(), QSize(1400, 900));
+  EXPECT_EQ(window_->minimumSize(), QSize(900, 600));
 
-  auto* viewport = window.findChild<ViewportWidget*>("viewport");
+  auto* viewport = window_->findChild<ViewportWidget*>("viewport");
   ASSERT_NE(viewport, nullptr);
-  EXPECT_EQ(viewport->size(), window.size()) << "the 3D view fills the window";
-  EXPECT_DOUBLE_EQ(session.camera().aspect, 1400.0 / 900.0);
+  EXPECT_EQ(viewport->size(), window_->size()) << "the 3D view fills the window";
+  EXPECT_DOUBLE_EQ(camera().aspect, 1400.0 / 900.0);
 
-  window.resize(400, 300);
-  EXPECT_EQ(window.size(), QSize(900, 600)) << "the minimum size holds";
+  window_->resize(400, 300);
+  EXPECT_EQ(window_->size(), QSize(900, 600)) << "the minimum size holds";
+  EXPECT_DOUBLE_EQ(camera().aspect, 900.0 / 600.0) << "the aspect follows the view";
 }
 
 TEST_F(DesignerWindowTest, TheViewShowsTheShedAtItsCentre) {
-  DesignSession session;
-  DesignerWindow window(session);
-  session.render();
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QTest::qWait(50);  // a few frames of the frame timer
+  open();
+  QTest::qWait(50);  // a few frames
 
-  const QImage picture = window.viewport().grabFramebuffer();
-  ASSERT_EQ(picture.size(), QSize(1400, 900) * window.viewport().devicePixelRatio());
+  const QImage picture = window_->viewport().grabFramebuffer();
+  ASSERT_EQ(picture.size(), QSize(1400, 900) * window_->viewport().devicePixelRatio());
   // The camera is aimed at the model's centre: the middle of the view is shed, not sky (the
   // sky is blue above all, the siding and roof are not).
   int shed = 0;
@@ -64,16 +44,19 @@ TEST_F(DesignerWindowTest, TheViewShowsTheShedAtItsCentre) {
   EXPECT_GE(shed, 20) << "centre colour " << picture.pixelColor(centre).name().toStdString();
 }
 
-TEST_F(DesignerWindowTest, AnInvalidStartupConfigKeepsTheDefaultsAndSaysSo) {
-  DesignSession session;
-  model::StartupParams params;
-  params.config = "{not json";
-  const auto warnings = session.applyStartup(params);
-  ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_EQ(warnings[0], "Failed to restore config from URL");
-  EXPECT_EQ(session.currentConfig()["WIDTH"], 10);
-  session.render();
-  EXPECT_FALSE(session.meshes().empty());
+TEST_F(DesignerWindowTest, AZeroSizedViewKeepsTheAspectItHad) {
+  open();
+  ViewportWidget& view = window_->viewport();
+  const double aspect = camera().aspect;
+
+  for (const QSize size : {QSize(0, 500), QSize(700, 0), QSize(0, 0)}) {
+    view.resize(size);
+    ASSERT_EQ(view.size(), size) << "the view itself can collapse";
+    EXPECT_DOUBLE_EQ(camera().aspect, aspect) << size.width() << "x" << size.height();
+    QTest::qWait(30);  // frames at zero size draw nothing and do not fail
+  }
+  view.resize(600, 300);
+  EXPECT_DOUBLE_EQ(camera().aspect, 2.0);
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+#pragma once
+// Shared by the window tests: a designer window on the real display (Xvfb in CI) with its
+// session, and the user's gestures as Qt delivers them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPoint>
+#include <QString>
+#include <QTest>
+#include <QtGlobal>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/design_session.h"
+#include "ui/designer_window.h"
+#include "ui/viewport_widget.h"
+
+namespace tindrel::ui {
+
+class DesignerWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+      GTEST_FAIL() << "window tests need a display: run them under xvfb-run";
+    }
+  }
+
+  // The designer as the program starts it: window, start-up parameters and first rebuild,
+  // shown on screen.
+  void open(const model::StartupParams& params = {}) {
+    window_.reset();  // the view refers to the session: it goes first
+    session_ = std::make_unique<DesignSession>();
+    window_ = std::make_unique<DesignerWindow>(*session_);
+    session_->start(params);
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  // Runs frames of the view's loop until damping has spent every pending motion. The ticks
+  // are run here rather than waited for, because a software-rendered display draws far
+  // slower than the screen refreshes and a quarter turn takes over a hundred frames.
+  void settle() {
+    constexpr int kMostFrames = 1000;
+    for (int frame = 0; frame < kMostFrames && !session_->controls().settled(); ++frame) {
+      window_->viewport().advanceFrame();
+    }
+    EXPECT_TRUE(session_->controls().settled()) << "the camera is still moving";
+  }
+
+  // A drag in ten steps, as a hand would make it, with the modifiers held throughout.
+  void drag(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint from, QPoint by) {
+    ViewportWidget& view = window_->viewport();
+    QTest::mousePress(&view, button, modifiers, from);
+    constexpr int kSteps = 10;
+    for (int step = 1; step <= kSteps; ++step) {
+      const QPointF at = from + QPointF(by) * step / kSteps;
+      QMouseEvent move(QEvent::MouseMove, at, view.mapToGlobal(at), Qt::NoButton, button,
+                       modifiers);
+      QApplication::sendEvent(&view, &move);
+    }
+    QTest::mouseRelease(&view, button, modifiers, from + by);
+  }
+
+  QPoint viewCentre() { return window_->viewport().rect().center(); }
+
+  viewport::Camera& camera() { return session_->camera(); }
+  viewport::Vec3 offset() { return camera().position - camera().target; }
+  double distance() { return viewport::length(offset()); }
+
+  std::unique_ptr<DesignSession> session_;
+  std::unique_ptr<DesignerWindow> window_;
+};
+
+// Collects every warning logged while it lives.
+class CapturedWarnings {
+ public:
+  CapturedWarnings() {
+    lines().clear();
+    previous_ =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+          if (type == QtWarningMsg) lines().push_back(text.toStdString());
+        });
+  }
+  ~CapturedWarnings() { qInstallMessageHandler(previous_); }
+  CapturedWarnings(const CapturedWarnings&) = delete;
+  CapturedWarnings& operator=(const CapturedWarnings&) = delete;
+
+  static std::vector<std::string>& lines() {
+    static std::vector<std::string> captured;
+    return captured;
+  }
+
+ private:
+  QtMessageHandler previous_ = nullptr;
+};
+
+inline void expectNear(const viewport::Vec3& actual, const viewport::Vec3& expected,
+                       double tolerance, const char* what) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
+  EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
+  EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
+}
+
+}  // namespace tindrel::ui

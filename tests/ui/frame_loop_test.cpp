@@ -1,0 +1,48 @@
+// The view draws while something moves or changes and stops drawing when nothing can.
+#include <functional>
+
+#include "designer_window_test.h"
+
+namespace tindrel::ui {
+namespace {
+
+class FrameLoopTest : public DesignerWindowTest {
+ protected:
+  // Waits for the loop to stop, then checks that no frame is drawn for a while.
+  void expectIdle(const char* when) {
+    ViewportWidget& view = window_->viewport();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.frameLoopRunning(); }, 30000))
+        << "still drawing " << when;
+    const auto drawn = view.framesDrawn();
+    QTest::qWait(200);  // a dozen display refreshes
+    EXPECT_EQ(view.framesDrawn(), drawn) << "frames drawn while idle " << when;
+  }
+
+  // Expects `change` to restart the loop and the loop to stop again once it has shown it.
+  void expectWakes(const char* what, const std::function<void()>& change) {
+    ViewportWidget& view = window_->viewport();
+    const auto drawn = view.framesDrawn();
+    change();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.framesDrawn() > drawn; }, 30000))
+        << "no frame after " << what;
+    settle();
+    expectIdle(what);
+  }
+};
+
+TEST_F(FrameLoopTest, AnIdleViewStopsDrawingAndAnyChangeWakesIt) {
+  open();
+  expectIdle("after start");
+
+  expectWakes("a drag",
+              [&] { drag(Qt::LeftButton, Qt::NoModifier, viewCentre(), QPoint(30, 10)); });
+  expectWakes("a rebuild", [&] {
+    session_->currentConfig()["WIDTH"] = 12;
+    session_->render();
+  });
+  expectWakes("a hidden layer", [&] { session_->toggleLayer("roof", false); });
+  expectWakes("a resize", [&] { window_->resize(1000, 700); });
+}
+
+}  // namespace
+}  // namespace tindrel::ui

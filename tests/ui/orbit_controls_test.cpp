@@ -1,0 +1,178 @@
+// Orbiting, panning and dollying the real view with the mouse, the wheel and touch.
+#include <QPointingDevice>
+#include <QWheelEvent>
+#include <functional>
+#include <numbers>
+
+#include "designer_window_test.h"
+#include "viewport/camera.h"
+
+namespace tindrel::ui {
+namespace {
+
+constexpr double kTolerance = 1e-3;  // feet; damping stops within a millionth of a radian
+
+// `offset` turned about the vertical axis by `radians`.
+viewport::Vec3 turnedAboutZ(const viewport::Vec3& offset, double radians) {
+  return {offset.x * std::cos(radians) - offset.y * std::sin(radians),
+          offset.x * std::sin(radians) + offset.y * std::cos(radians), offset.z};
+}
+
+TEST_F(DesignerWindowTest, DragsRotateOrPanByButtonAndModifier) {
+  struct Case {
+    const char* name;
+    Qt::MouseButton button;
+    Qt::KeyboardModifiers modifiers;
+    bool pans;
+  };
+  const Case cases[] = {
+      {"primary", Qt::LeftButton, Qt::NoModifier, false},
+      {"primary+Shift", Qt::LeftButton, Qt::ShiftModifier, true},
+      {"primary+Ctrl", Qt::LeftButton, Qt::ControlModifier, true},
+      {"primary+Meta", Qt::LeftButton, Qt::MetaModifier, true},
+      {"secondary", Qt::RightButton, Qt::NoModifier, true},
+      {"secondary+Shift", Qt::RightButton, Qt::ShiftModifier, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open();
+    settle();
+    const viewport::Vec3 target = camera().target;
+    const viewport::Vec3 before = offset();
+    const int height = window_->viewport().height();
+    // A quarter of the view's height, to the right.
+    drag(c.button, c.modifiers, viewCentre(), QPoint(height / 4, 0));
+    settle();
+
+    if (c.pans) {
+      expectNear(offset(), before, kTolerance, "a pan keeps the view direction and distance");
+      // The point at the target's depth followed the pointer.
+      const viewport::ScreenPoint seen = viewport::projectToScreen(
+          camera(), target, window_->viewport().width(), window_->viewport().height());
+      EXPECT_NEAR(seen.x, window_->viewport().width() / 2.0 + height / 4, 0.5);
+      EXPECT_NEAR(seen.y, window_->viewport().height() / 2.0, 0.5);
+    } else {
+      expectNear(camera().target, target, kTolerance, "rotation keeps the target");
+      // Dragging right swings the camera clockwise seen from above: the model turns right.
+      expectNear(offset(), turnedAboutZ(before, -std::numbers::pi / 2), kTolerance,
+                 "a quarter-height drag turns 90 degrees");
+    }
+  }
+}
+
+TEST_F(DesignerWindowTest, ADragGlidesToAStopThroughDamping) {
+  open();
+  settle();
+  ViewportWidget& view = window_->viewport();
+  const viewport::Vec3 before = offset();
+  const auto turnedSoFar = [&] {
+    return std::atan2(before.y, before.x) - std::atan2(offset().y, offset().x);
+  };
+  drag(Qt::LeftButton, Qt::NoModifier, viewCentre(), QPoint(view.height() / 4, 0));
+  EXPECT_EQ(offset(), before) << "the camera moves only in frames";
+
+  // The display's own frames start the glide and keep drawing while it lasts.
+  const auto drawn = view.framesDrawn();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view.framesDrawn() >= drawn + 3; }, 30000));
+  const double turned = turnedSoFar();
+  EXPECT_GT(turned, 0);
+  EXPECT_LT(turned, std::numbers::pi / 2 * 0.9) << "still on its way";
+  EXPECT_TRUE(view.frameLoopRunning());
+
+  // Each frame applies a tenth of what is still pending.
+  view.advanceFrame();
+  EXPECT_NEAR(turnedSoFar() - turned, (std::numbers::pi / 2 - turned) * 0.1, 1e-9);
+}
+
+TEST_F(DesignerWindowTest, WheelAndMiddleDragDollyByTheirFactor) {
+  const double lineStep = QApplication::wheelScrollLines() * 16.0;
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    double ratio;  // new distance ÷ old
+  };
+  const auto wheel = [this](QPoint pixels, QPoint angle) {
+    return [this, pixels, angle] {
+      ViewportWidget& view = window_->viewport();
+      const QPointF at = viewCentre();
+      QWheelEvent event(at, view.mapToGlobal(at), pixels, angle, Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+      QApplication::sendEvent(&view, &event);
+    };
+  };
+  const Case cases[] = {
+      {"one notch forward", wheel({}, {0, 120}), std::pow(0.95, lineStep / 100)},
+      {"one notch back", wheel({}, {0, -120}), 1 / std::pow(0.95, lineStep / 100)},
+      {"touchpad 50 px forward", wheel({0, 50}, {0, 120}), std::pow(0.95, 0.5)},
+      {"middle drag 100 px up",
+       [this] { drag(Qt::MiddleButton, Qt::NoModifier, viewCentre(), QPoint(0, -100)); }, 0.95},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open();
+    settle();
+    const double before = distance();
+    const viewport::Vec3 target = camera().target;
+    c.act();
+    settle();
+    EXPECT_NEAR(distance() / before, c.ratio, 1e-9);
+    EXPECT_EQ(camera().target, target);
+  }
+}
+
+TEST_F(DesignerWindowTest, DisabledControlsIgnoreThePointer) {
+  open();
+  settle();
+  session_->controls().enabled = false;
+  const viewport::Vec3 position = camera().position;
+  drag(Qt::LeftButton, Qt::NoModifier, viewCentre(), QPoint(200, 50));
+  drag(Qt::RightButton, Qt::NoModifier, viewCentre(), QPoint(200, 50));
+  QTest::qWait(100);
+  EXPECT_EQ(camera().position, position);
+
+  session_->controls().enabled = true;
+  drag(Qt::LeftButton, Qt::NoModifier, viewCentre(), QPoint(200, 50));
+  settle();
+  EXPECT_FALSE(camera().position == position) << "switched back on, the drag turns it";
+}
+
+TEST_F(DesignerWindowTest, OneFingerRotatesAndTwoFingersPinchToDolly) {
+  QPointingDevice* const screen = QTest::createTouchDevice();
+  open();
+  settle();
+  ViewportWidget& view = window_->viewport();
+  const QPoint centre = viewCentre();
+  constexpr int kSteps = 10;
+
+  const viewport::Vec3 before = offset();
+  const int quarter = view.height() / 4;
+  QTest::touchEvent(&view, screen).press(0, centre);
+  for (int step = 1; step <= kSteps; ++step) {
+    QTest::touchEvent(&view, screen).move(0, centre + QPoint(quarter * step / kSteps, 0));
+  }
+  QTest::touchEvent(&view, screen).release(0, centre + QPoint(quarter, 0));
+  settle();
+  expectNear(offset(), turnedAboutZ(before, -std::numbers::pi / 2), kTolerance, "one finger");
+
+  // Fingers spread from 100 to 200 px apart about a fixed centre: half the distance.
+  const double far = distance();
+  const viewport::Vec3 target = camera().target;
+  QTest::touchEvent(&view, screen)
+      .press(0, centre - QPoint(50, 0))
+      .press(1, centre + QPoint(50, 0));
+  for (int step = 1; step <= kSteps; ++step) {
+    const int half = 50 + 50 * step / kSteps;
+    QTest::touchEvent(&view, screen)
+        .move(0, centre - QPoint(half, 0))
+        .move(1, centre + QPoint(half, 0));
+  }
+  QTest::touchEvent(&view, screen)
+      .release(0, centre - QPoint(100, 0))
+      .release(1, centre + QPoint(100, 0));
+  settle();
+  EXPECT_NEAR(distance() / far, 0.5, 1e-9);
+  expectNear(camera().target, target, kTolerance, "a pinch about a still centre does not pan");
+}
+
+}  // namespace
+}  // namespace tindrel::ui

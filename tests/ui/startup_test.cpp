@@ -1,0 +1,95 @@
+// The designer's start-up parameters as the window applies them: config, view, template, cam.
+#include <algorithm>
+
+#include "designer_window_test.h"
+#include "model/catalog.h"
+#include "viewport/scene_assembly.h"
+
+namespace tindrel::ui {
+namespace {
+
+viewport::Vec3 modelCentre(const std::vector<viewport::SceneObject>& meshes) {
+  const viewport::Bounds box = viewport::boundsOf(meshes);
+  return {(box.min[0] + static_cast<double>(box.max[0])) / 2,
+          (box.min[1] + static_cast<double>(box.max[1])) / 2,
+          (box.min[2] + static_cast<double>(box.max[2])) / 2};
+}
+
+TEST_F(DesignerWindowTest, AnInvalidStartupConfigKeepsTheDefaultsAndSaysSo) {
+  const CapturedWarnings warnings;
+  model::StartupParams params;
+  params.config = "{not json";
+  open(params);
+
+  EXPECT_EQ(warnings.lines(), std::vector<std::string>{"Failed to restore config from URL"});
+  EXPECT_EQ(session_->currentConfig(), model::DEFAULTS());
+  EXPECT_FALSE(session_->meshes().empty()) << "the default shed is built";
+}
+
+TEST_F(DesignerWindowTest, WrongTypedStartupValuesAreReportedOneLineEach) {
+  const CapturedWarnings warnings;
+  model::StartupParams params;
+  params.config = R"({"WIDTH": "wide", "WALL_HEIGHT": true, "DEPTH": 14})";
+  open(params);
+
+  ASSERT_EQ(warnings.lines().size(), 2u);
+  EXPECT_NE(warnings.lines()[0].find("WIDTH"), std::string::npos) << warnings.lines()[0];
+  EXPECT_NE(warnings.lines()[1].find("WALL_HEIGHT"), std::string::npos) << warnings.lines()[1];
+  EXPECT_EQ(session_->currentConfig()["DEPTH"], 14) << "the good values are kept";
+  EXPECT_FALSE(session_->meshes().empty());
+}
+
+TEST_F(DesignerWindowTest, AValidStartupCameraIsPlacedExactlyAsGiven) {
+  model::StartupParams params;
+  params.cam = "12.5,-30,8,4,7.25,3";
+  open(params);
+  QTest::qWait(100);  // frames run; a settled control must not nudge the camera
+
+  EXPECT_EQ(camera().position, (viewport::Vec3{12.5, -30, 8}));
+  EXPECT_EQ(camera().target, (viewport::Vec3{4, 7.25, 3}));
+}
+
+TEST_F(DesignerWindowTest, AStartupCameraThatIsNotSixNumbersIsIgnored) {
+  for (const char* cam : {"12.5,-30,8,4,7.25", "12.5,-30,8,4,7.25,x", "1,2,3,4,5,6,7"}) {
+    SCOPED_TRACE(cam);
+    model::StartupParams params;
+    params.cam = cam;
+    open(params);
+
+    EXPECT_EQ(camera().position, viewport::Camera::kInitialPosition);
+    expectNear(camera().target, modelCentre(session_->meshes()), 1e-9, "aimed at the model");
+  }
+}
+
+TEST_F(DesignerWindowTest, TheStartupViewChoosesFramingOrEnvelope) {
+  struct Case {
+    const char* view;
+    bool siding;
+  };
+  for (const Case c : {Case{"framing", false}, Case{"envelope", true}, Case{"x-ray", true}}) {
+    SCOPED_TRACE(c.view);
+    model::StartupParams params;
+    params.view = c.view;
+    open(params);
+
+    EXPECT_EQ(session_->scene().currentView, c.view) << "stored unchanged";
+    const auto& meshes = session_->meshes();
+    ASSERT_FALSE(meshes.empty());
+    const bool hasSiding = std::any_of(meshes.begin(), meshes.end(), [](const auto& mesh) {
+      return mesh.partName.find("siding") != std::string::npos;
+    });
+    EXPECT_EQ(hasSiding, c.siding);
+  }
+}
+
+TEST_F(DesignerWindowTest, TheStartupTemplateOnlyMarksTheCurrentTemplate) {
+  model::StartupParams params;
+  params.templateId = "workshop";
+  open(params);
+
+  EXPECT_EQ(session_->currentTemplate(), "workshop");
+  EXPECT_EQ(session_->currentConfig(), model::DEFAULTS()) << "its values are not applied";
+}
+
+}  // namespace
+}  // namespace tindrel::ui
