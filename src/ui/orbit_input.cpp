@@ -89,9 +89,11 @@ bool OrbitInput::touch(const QTouchEvent& event, double viewHeight) {
     touch_ = {};
     return false;
   }
+  // Only differences between finger positions matter, so screen positions serve; a touch
+  // event sent within the program may carry no widget-relative position at all.
   std::vector<QPointF> down;
   for (const QEventPoint& point : event.points()) {
-    if (point.state() != QEventPoint::Released) down.push_back(point.position());
+    if (point.state() != QEventPoint::Released) down.push_back(point.globalPosition());
   }
   Touch now;
   now.fingers = static_cast<int>(down.size());

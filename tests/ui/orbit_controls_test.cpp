@@ -1,8 +1,10 @@
 // Orbiting, panning and dollying the real view with the mouse, the wheel and touch.
 #include <QPointingDevice>
+#include <QTouchEvent>
 #include <QWheelEvent>
 #include <functional>
 #include <numbers>
+#include <vector>
 
 #include "designer_window_test.h"
 #include "viewport/camera.h"
@@ -136,42 +138,74 @@ TEST_F(DesignerWindowTest, DisabledControlsIgnoreThePointer) {
   EXPECT_FALSE(camera().position == position) << "switched back on, the drag turns it";
 }
 
+// Fingers on the view, as a touch screen reports them: one event for all fingers, each with
+// its state and screen position. Sent straight to the view: Qt's simulated touch screen
+// delivers nothing while another program's window shares the test display.
+class Fingers {
+ public:
+  explicit Fingers(QWidget& view) : view_(view), device_(QTest::createTouchDevice()) {}
+
+  void press(const std::vector<QPoint>& at) { send(QEvent::TouchBegin, QEventPoint::Pressed, at); }
+  void move(const std::vector<QPoint>& at) { send(QEvent::TouchUpdate, QEventPoint::Updated, at); }
+  void release(const std::vector<QPoint>& at) { send(QEvent::TouchEnd, QEventPoint::Released, at); }
+
+ private:
+  void send(QEvent::Type type, QEventPoint::State state, const std::vector<QPoint>& at) {
+    QList<QEventPoint> points;
+    for (std::size_t id = 0; id < at.size(); ++id) {
+      points.append(QEventPoint(static_cast<int>(id), state, at[id], view_.mapToGlobal(at[id])));
+    }
+    QTouchEvent event(type, device_, Qt::NoModifier, points);
+    QApplication::sendEvent(&view_, &event);
+  }
+
+  QWidget& view_;
+  QPointingDevice* device_;
+};
+
 TEST_F(DesignerWindowTest, OneFingerRotatesAndTwoFingersPinchToDolly) {
-  QPointingDevice* const screen = QTest::createTouchDevice();
   open();
   settle();
   ViewportWidget& view = window_->viewport();
+  Fingers fingers(view);
   const QPoint centre = viewCentre();
   constexpr int kSteps = 10;
 
   const viewport::Vec3 before = offset();
   const int quarter = view.height() / 4;
-  QTest::touchEvent(&view, screen).press(0, centre);
+  fingers.press({centre});
   for (int step = 1; step <= kSteps; ++step) {
-    QTest::touchEvent(&view, screen).move(0, centre + QPoint(quarter * step / kSteps, 0));
+    fingers.move({centre + QPoint(quarter * step / kSteps, 0)});
   }
-  QTest::touchEvent(&view, screen).release(0, centre + QPoint(quarter, 0));
+  fingers.release({centre + QPoint(quarter, 0)});
   settle();
   expectNear(offset(), turnedAboutZ(before, -std::numbers::pi / 2), kTolerance, "one finger");
 
   // Fingers spread from 100 to 200 px apart about a fixed centre: half the distance.
   const double far = distance();
   const viewport::Vec3 target = camera().target;
-  QTest::touchEvent(&view, screen)
-      .press(0, centre - QPoint(50, 0))
-      .press(1, centre + QPoint(50, 0));
+  fingers.press({centre - QPoint(50, 0), centre + QPoint(50, 0)});
   for (int step = 1; step <= kSteps; ++step) {
     const int half = 50 + 50 * step / kSteps;
-    QTest::touchEvent(&view, screen)
-        .move(0, centre - QPoint(half, 0))
-        .move(1, centre + QPoint(half, 0));
+    fingers.move({centre - QPoint(half, 0), centre + QPoint(half, 0)});
   }
-  QTest::touchEvent(&view, screen)
-      .release(0, centre - QPoint(100, 0))
-      .release(1, centre + QPoint(100, 0));
+  fingers.release({centre - QPoint(100, 0), centre + QPoint(100, 0)});
   settle();
   EXPECT_NEAR(distance() / far, 0.5, 1e-9);
   expectNear(camera().target, target, kTolerance, "a pinch about a still centre does not pan");
+
+  // Two fingers moving together pan: the point under them follows.
+  fingers.press({centre - QPoint(50, 0), centre + QPoint(50, 0)});
+  for (int step = 1; step <= kSteps; ++step) {
+    const QPoint by(0, 8 * step);
+    fingers.move({centre - QPoint(50, 0) + by, centre + QPoint(50, 0) + by});
+  }
+  fingers.release({centre - QPoint(50, 80), centre + QPoint(50, 80)});
+  settle();
+  const viewport::ScreenPoint seen =
+      viewport::projectToScreen(camera(), target, view.width(), view.height());
+  EXPECT_NEAR(seen.y, view.height() / 2.0 + 80, 0.5);
+  EXPECT_NEAR(distance() / far, 0.5, 1e-9) << "moving together does not dolly";
 }
 
 }  // namespace
