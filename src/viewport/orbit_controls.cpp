@@ -7,9 +7,10 @@
 namespace tindrel::viewport {
 
 namespace {
-// Below this the pending motion no longer moves a pixel; stop redrawing.
-constexpr double kSettledAngle = 1e-6;
-constexpr double kSettledDistance = 1e-6;
+// Below this the pending motion moves the picture by a small fraction of a pixel (a full
+// turn spans a viewport height), so the glide ends and redrawing stops.
+constexpr double kSettledAngle = 1e-4;
+constexpr double kSettledDistance = 1e-4;
 
 double fovRadians(const Camera& c) { return c.fovYDegrees * std::numbers::pi / 180; }
 }  // namespace

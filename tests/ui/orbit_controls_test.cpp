@@ -12,7 +12,8 @@
 namespace tindrel::ui {
 namespace {
 
-constexpr double kTolerance = 1e-3;  // feet; damping stops within a millionth of a radian
+// Feet; damping stops within a ten-thousandth of a radian, about 0.003 ft at the start distance.
+constexpr double kTolerance = 1e-2;
 
 // `offset` turned about the vertical axis by `radians`.
 viewport::Vec3 turnedAboutZ(const viewport::Vec3& offset, double radians) {

@@ -36,7 +36,7 @@ TEST(OrbitControls, AQuarterHeightDragTurnsNinetyDegreesOnceSettled) {
   EXPECT_NEAR(azimuth(camera) - before, std::numbers::pi / 2 * 0.1, 1e-9);
   settle(controls);
   EXPECT_NEAR(std::remainder(azimuth(camera) - before, 2 * std::numbers::pi),
-              std::numbers::pi / 2, 1e-4);
+              std::numbers::pi / 2, 1e-3);
   EXPECT_NEAR(distance(camera), radius, 1e-9);
   EXPECT_TRUE(controls.settled());
 }
