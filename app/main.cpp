@@ -2,11 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "allocator_tuning.h"
 #include "cli.h"
 #include "cli_options.h"
 #include "designer.h"
 
 int main(int argc, char** argv) {
+  tindrel::app::keepFreedMemoryForReuse();
   const std::vector<std::string> args(argv + 1, argv + argc);
   const int status = tindrel::app::runCommandLine(args, std::cin, std::cout, std::cerr);
   if (status >= 0) return status;
