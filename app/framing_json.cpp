@@ -1,7 +1,6 @@
 #include "framing_json.h"
 
 #include <charconv>
-#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -9,39 +8,30 @@
 
 namespace tindrel::app {
 
+using model::Json;
+
 namespace {
 
+// Triangle values are written as the floats they are stored as, in their shortest form;
+// going through double would print digits the float never had.
 void writeFloat(std::string& out, float v) {
   char buffer[32];
   const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
   out.append(buffer, r.ptr);
 }
 
-void writeNumber(std::string& out, double v) {
-  if (!std::isfinite(v)) {
-    out += "null";  // JSON has no infinities; the engine keeps coordinates finite anyway
-    return;
-  }
-  char buffer[32];
-  const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
-  out.append(buffer, r.ptr);
-}
-
-void writeString(std::string& out, const std::string& s) { out += model::Json(s).dump(); }
-
 void writePartMap(std::string& out, const engine::PartMap& map) {
   out += '{';
-  bool firstPart = true;
+  const char* separator = "\n    ";
   for (const auto& entry : map.entries) {
-    if (!firstPart) out += ',';
-    firstPart = false;
-    out += "\n    ";
-    writeString(out, std::string(engine::partNameText(entry.name)));
+    out += separator;
+    separator = ",\n    ";
+    out += Json(std::string(engine::partNameText(entry.name))).dump();
     out += ": [";
-    bool first = true;
+    const char* comma = "";
     for (const float v : *entry.triangles) {
-      if (!first) out += ',';
-      first = false;
+      out += comma;
+      comma = ",";
       writeFloat(out, v);
     }
     out += ']';
@@ -49,66 +39,33 @@ void writePartMap(std::string& out, const engine::PartMap& map) {
   out += map.entries.empty() ? "}" : "\n  }";
 }
 
-void writeMembers(std::string& out, const std::vector<engine::MemberEntry>& members) {
-  out += '[';
-  for (std::size_t i = 0; i < members.size(); ++i) {
-    const auto& m = members[i];
-    out += i == 0 ? "\n    " : ",\n    ";
-    out += "{\"type\": ";
-    writeString(out, m.type);
-    out += ", \"size\": ";
-    writeString(out, m.size);
-    out += ", \"length\": ";
-    writeNumber(out, m.length);
-    out += ", \"count\": " + std::to_string(m.count) + "}";
+Json membersJson(const std::vector<engine::MemberEntry>& members) {
+  Json list = Json::array();
+  for (const auto& m : members) {
+    list.push_back({{"type", m.type}, {"size", m.size}, {"length", m.length}, {"count", m.count}});
   }
-  out += members.empty() ? "]" : "\n  ]";
+  return list;
 }
 
-void writeSelectionMeta(std::string& out, const engine::SelectionMeta& meta) {
-  out += "{\n    \"walls\": {";
-  for (std::size_t i = 0; i < meta.walls.size(); ++i) {
-    const auto& w = meta.walls[i];
-    out += i == 0 ? "\n      " : ",\n      ";
-    writeString(out, w.name);
-    out += ": {\"";
-    out += w.axis;
-    out += "\": ";
-    writeNumber(out, w.position);
-    out += ", \"axis\": \"";
-    out += w.axis;
-    out += "\", \"length\": ";
-    writeNumber(out, w.length);
-    out += ", \"height\": ";
-    writeNumber(out, w.height);
-    out += '}';
+Json selectionMetaJson(const engine::SelectionMeta& meta) {
+  Json walls = Json::object();
+  for (const auto& w : meta.walls) {
+    const std::string axis(1, w.axis);
+    walls[w.name] = {{axis, w.position}, {"axis", axis}, {"length", w.length},
+                     {"height", w.height}};
   }
-  out += "\n    },\n    \"openings\": [";
-  for (std::size_t i = 0; i < meta.openings.size(); ++i) {
-    const auto& o = meta.openings[i];
-    out += i == 0 ? "\n      " : ",\n      ";
-    out += "{\"type\": ";
-    writeString(out, o.type);
-    out += ", \"wall\": ";
-    writeString(out, o.wall);
-    out += ", \"index\": " + std::to_string(o.index);
-    for (const auto& [key, value] :
-         {std::pair{"s", o.s}, {"e", o.e}, {"zBot", o.zBot}, {"zTop", o.zTop}}) {
-      out += ", \"";
-      out += key;
-      out += "\": ";
-      writeNumber(out, value);
-    }
-    out += '}';
+  Json openings = Json::array();
+  for (const auto& o : meta.openings) {
+    openings.push_back({{"type", o.type}, {"wall", o.wall}, {"index", o.index}, {"s", o.s},
+                        {"e", o.e}, {"zBot", o.zBot}, {"zTop", o.zTop}});
   }
-  out += meta.openings.empty() ? "]" : "\n    ]";
-  out += ",\n    \"wallT\": ";
-  writeNumber(out, meta.wallT);
-  out += ",\n    \"zFloor\": ";
-  writeNumber(out, meta.zFloor);
-  out += ",\n    \"sidBot\": ";
-  writeNumber(out, meta.sidBot);
-  out += "\n  }";
+  return {{"walls", walls}, {"openings", openings}, {"wallT", meta.wallT},
+          {"zFloor", meta.zFloor}, {"sidBot", meta.sidBot}};
+}
+
+// Non-finite numbers, which the engine never produces, would be written as null.
+std::string dumpValue(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace
@@ -116,20 +73,15 @@ void writeSelectionMeta(std::string& out, const engine::SelectionMeta& meta) {
 void writeFramingJson(std::ostream& stream, const engine::FramingResult& result) {
   std::string out;
   out.reserve(1 << 20);
-  out += "{\n  \"zFloor\": ";
-  writeNumber(out, result.zFloor);
-  out += ",\n  \"zEave\": ";
-  writeNumber(out, result.zEave);
-  out += ",\n  \"zRidge\": ";
-  writeNumber(out, result.zRidge);
-  out += ",\n  \"members\": ";
-  writeMembers(out, result.members);
+  out += "{\n  \"zFloor\": " + dumpValue(result.zFloor);
+  out += ",\n  \"zEave\": " + dumpValue(result.zEave);
+  out += ",\n  \"zRidge\": " + dumpValue(result.zRidge);
+  out += ",\n  \"members\": " + dumpValue(membersJson(result.members));
   out += ",\n  \"envelope\": ";
   writePartMap(out, result.envelope);
   out += ",\n  \"framing\": ";
   writePartMap(out, result.framing);
-  out += ",\n  \"selectionMeta\": ";
-  writeSelectionMeta(out, result.selectionMeta);
+  out += ",\n  \"selectionMeta\": " + dumpValue(selectionMetaJson(result.selectionMeta));
   out += "\n}\n";
   stream << out;
 }
