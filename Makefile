@@ -13,7 +13,8 @@ configure: setup
 build: configure
 	cmake --build --preset $(PRESET)
 
-run: build
+run: configure
+	cmake --build --preset $(PRESET) --target tindrel
 	$(BUILD_DIR)/tindrel
 
 # Window tests need a display; one virtual X server serves the whole run.
