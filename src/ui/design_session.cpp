@@ -35,8 +35,10 @@ void DesignSession::render() {
   meshes_.clear();
   const engine::FramingResult result = engine::buildFraming(currentConfig_);
   meshes_ = viewport::buildMeshes(result, currentConfig_, scene_);
+  estimate_ = materials::calculateMaterials(result.members, currentConfig_);
   viewport::fitCameraTarget(camera_, meshes_);
   if (applySidebarViewOffset) applySidebarViewOffset();
+  selectionMeta_ = result.selectionMeta;
   zEave_ = result.zEave;
   zRidge_ = result.zRidge;
   ++modelRevision_;

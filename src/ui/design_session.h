@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/framing_result.h"
+#include "materials/materials_estimate.h"
 #include "model/record.h"
 #include "model/startup_params.h"
 #include "viewport/camera.h"
@@ -30,7 +32,8 @@ class DesignSession {
   void start(const model::StartupParams& params);
 
   // The rebuild: framing from the whole live record, the meshes of the current view with
-  // the layer switches applied, the camera re-aimed at the model and the heights stored.
+  // the layer switches applied, the materials estimate of the new cut list, the camera
+  // re-aimed at the model, and the heights and selection geometry stored.
   void render();
   // "envelope" also switches every layer on; either way the model is rebuilt.
   void setView(const std::string& view);
@@ -45,6 +48,9 @@ class DesignSession {
   // Pointer input feeds these; the view's frame loop applies them. `enabled` switches them.
   viewport::OrbitControls& controls() { return controls_; }
   const std::string& currentTemplate() const { return currentTemplate_; }
+  // The estimate of the last rebuild; the workspace has no area showing it yet.
+  const materials::MaterialsEstimate& estimate() const { return estimate_; }
+  const engine::SelectionMeta& selectionMeta() const { return selectionMeta_; }
   double zEave() const { return zEave_; }
   double zRidge() const { return zRidge_; }
   // Bumped by every rebuild, so the drawing side knows when to upload new geometry.
@@ -67,6 +73,8 @@ class DesignSession {
   viewport::Camera camera_;
   viewport::OrbitControls controls_{camera_};
   std::string currentTemplate_ = "garden-shed";
+  materials::MaterialsEstimate estimate_;
+  engine::SelectionMeta selectionMeta_;
   double zEave_ = 0;
   double zRidge_ = 0;
   std::uint64_t modelRevision_ = 0;
