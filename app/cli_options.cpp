@@ -65,9 +65,12 @@ std::optional<CommandLine> parseCommandLine(const std::string& command,
       line.source.templateId = v;
     } else if (isEstimate && arg == "--format") {
       if (!value(v)) return std::nullopt;
-      if (v == "table") line.format = EstimateFormat::table;
-      else if (v == "csv") line.format = EstimateFormat::csv;
-      else if (v == "json") line.format = EstimateFormat::json;
+      if (v == "table")
+        line.format = EstimateFormat::table;
+      else if (v == "csv")
+        line.format = EstimateFormat::csv;
+      else if (v == "json")
+        line.format = EstimateFormat::json;
       else {
         error.message = "unknown format '" + v + "' (use table, csv or json)";
         return std::nullopt;
@@ -122,10 +125,14 @@ std::optional<model::StartupParams> parseDesignerOptions(const std::vector<std::
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     std::optional<std::string>* target = nullptr;
-    if (arg == "--config") target = &params.config;
-    else if (arg == "--view") target = &params.view;
-    else if (arg == "--template") target = &params.templateId;
-    else if (arg == "--cam") target = &params.cam;
+    if (arg == "--config")
+      target = &params.config;
+    else if (arg == "--view")
+      target = &params.view;
+    else if (arg == "--template")
+      target = &params.templateId;
+    else if (arg == "--cam")
+      target = &params.cam;
     else {
       error.message = "unknown option '" + arg + "'";
       return std::nullopt;

@@ -13,9 +13,15 @@ int runEstimateCommand(const model::ShedConfig& record, EstimateFormat format, s
   const materials::MaterialsEstimate estimate =
       materials::calculateMaterials(framing.members, record);
   switch (format) {
-    case EstimateFormat::table: out << materials::formatEstimateTable(estimate); break;
-    case EstimateFormat::csv: out << materials::formatEstimateCsv(estimate); break;
-    case EstimateFormat::json: out << materials::formatEstimateJson(estimate).dump(2) << '\n'; break;
+    case EstimateFormat::table:
+      out << materials::formatEstimateTable(estimate);
+      break;
+    case EstimateFormat::csv:
+      out << materials::formatEstimateCsv(estimate);
+      break;
+    case EstimateFormat::json:
+      out << materials::formatEstimateJson(estimate).dump(2) << '\n';
+      break;
   }
   return 0;
 }

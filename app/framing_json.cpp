@@ -51,16 +51,24 @@ Json selectionMetaJson(const engine::SelectionMeta& meta) {
   Json walls = Json::object();
   for (const auto& w : meta.walls) {
     const std::string axis(1, w.axis);
-    walls[w.name] = {{axis, w.position}, {"axis", axis}, {"length", w.length},
-                     {"height", w.height}};
+    walls[w.name] = {
+        {axis, w.position}, {"axis", axis}, {"length", w.length}, {"height", w.height}};
   }
   Json openings = Json::array();
   for (const auto& o : meta.openings) {
-    openings.push_back({{"type", o.type}, {"wall", o.wall}, {"index", o.index}, {"s", o.s},
-                        {"e", o.e}, {"zBot", o.zBot}, {"zTop", o.zTop}});
+    openings.push_back({{"type", o.type},
+                        {"wall", o.wall},
+                        {"index", o.index},
+                        {"s", o.s},
+                        {"e", o.e},
+                        {"zBot", o.zBot},
+                        {"zTop", o.zTop}});
   }
-  return {{"walls", walls}, {"openings", openings}, {"wallT", meta.wallT},
-          {"zFloor", meta.zFloor}, {"sidBot", meta.sidBot}};
+  return {{"walls", walls},
+          {"openings", openings},
+          {"wallT", meta.wallT},
+          {"zFloor", meta.zFloor},
+          {"sidBot", meta.sidBot}};
 }
 
 // Non-finite numbers, which the engine never produces, would be written as null.

@@ -39,6 +39,6 @@ void buildGableRoofFraming(BuildContext& ctx);
 void buildGableRoofCovering(BuildContext& ctx);
 void buildShedRoofFraming(BuildContext& ctx);
 void buildShedRoofCovering(BuildContext& ctx);
-void buildCornerBoards(BuildContext& ctx);   // unless TRIM is false
+void buildCornerBoards(BuildContext& ctx);  // unless TRIM is false
 
 }  // namespace tindrel::engine

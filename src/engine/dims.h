@@ -4,16 +4,18 @@
 
 namespace tindrel::engine {
 
-inline constexpr double inches(double in) { return in / 12.0; }
+inline constexpr double inches(double in) {
+  return in / 12.0;
+}
 
 // LUMBER_DIMS: actual sizes, inches / 12.
 namespace lumber {
-inline constexpr double board2in = inches(1.5);   // "1.5"
-inline constexpr double board4in = inches(3.5);   // "3.5"
-inline constexpr double board6in = inches(5.5);   // "5.5"
-inline constexpr double board8in = inches(7.25);  // "7.25"
-inline constexpr double board10in = inches(9.25); // "9.25"
-inline constexpr double board12in = inches(11.25);// "11.25"
+inline constexpr double board2in = inches(1.5);     // "1.5"
+inline constexpr double board4in = inches(3.5);     // "3.5"
+inline constexpr double board6in = inches(5.5);     // "5.5"
+inline constexpr double board8in = inches(7.25);    // "7.25"
+inline constexpr double board10in = inches(9.25);   // "9.25"
+inline constexpr double board12in = inches(11.25);  // "11.25"
 }  // namespace lumber
 
 struct DimSet {

@@ -11,10 +11,14 @@ using model::Json;
 
 const char* wallName(Wall wall) {
   switch (wall) {
-    case Wall::south: return "south";
-    case Wall::north: return "north";
-    case Wall::west: return "west";
-    case Wall::east: return "east";
+    case Wall::south:
+      return "south";
+    case Wall::north:
+      return "north";
+    case Wall::west:
+      return "west";
+    case Wall::east:
+      return "east";
   }
   return "south";
 }

@@ -33,9 +33,9 @@ struct PartMap {
 };
 
 struct MemberEntry {
-  std::string type;  // "skid" or "floor_joist"
-  std::string size;  // nominal lumber size
-  double length = 0; // feet
+  std::string type;   // "skid" or "floor_joist"
+  std::string size;   // nominal lumber size
+  double length = 0;  // feet
   int count = 1;
 };
 
@@ -50,7 +50,7 @@ struct WallMeta {
 struct OpeningMeta {
   std::string type;  // "door" or "window"
   std::string wall;
-  int index;         // position in DOORS or WINDOWS
+  int index;  // position in DOORS or WINDOWS
   double s, e, zBot, zTop;
 };
 

@@ -73,11 +73,17 @@ constexpr bool tableFollowsEnumOrder() {
 static_assert(tableFollowsEnumOrder(), "part-name table must follow the enum order");
 }  // namespace
 
-const std::array<PartNameInfo, kPartNameCount>& partNameTable() { return kTable; }
+const std::array<PartNameInfo, kPartNameCount>& partNameTable() {
+  return kTable;
+}
 
-std::string_view partNameText(PartName name) { return kTable[static_cast<std::size_t>(name)].text; }
+std::string_view partNameText(PartName name) {
+  return kTable[static_cast<std::size_t>(name)].text;
+}
 
-PartMapKind partMapKind(PartName name) { return kTable[static_cast<std::size_t>(name)].map; }
+PartMapKind partMapKind(PartName name) {
+  return kTable[static_cast<std::size_t>(name)].map;
+}
 
 std::optional<PartName> partNameFromText(std::string_view text) {
   for (const auto& info : kTable) {

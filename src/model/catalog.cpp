@@ -67,7 +67,9 @@ std::vector<Template> buildTemplates() {
 
 }  // namespace
 
-ShedConfig defaultsRecord() { return Json::parse(kDefaults); }
+ShedConfig defaultsRecord() {
+  return Json::parse(kDefaults);
+}
 
 const ShedConfig& DEFAULTS() {
   static const ShedConfig defaults = defaultsRecord();

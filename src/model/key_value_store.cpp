@@ -14,6 +14,8 @@ bool MemoryStore::set(const std::string& key, const std::string& value) {
   return true;
 }
 
-void MemoryStore::remove(const std::string& key) { values_.erase(key); }
+void MemoryStore::remove(const std::string& key) {
+  values_.erase(key);
+}
 
 }  // namespace tindrel::model

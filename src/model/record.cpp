@@ -43,17 +43,28 @@ std::string stringOrFallback(const Json& record, std::string_view key, std::stri
 
 const std::vector<KnownKey>& knownKeys() {
   static const std::vector<KnownKey> keys = {
-      {"WIDTH", ValueKind::Number},           {"DEPTH", ValueKind::Number},
-      {"WALL_HEIGHT", ValueKind::Number},     {"ROOF_TYPE", ValueKind::String},
-      {"ROOF_PITCH", ValueKind::Number},      {"RAFTER_SIZE", ValueKind::String},
-      {"RAFTER_SPACING", ValueKind::Number},  {"GUSSET_THICKNESS", ValueKind::Number},
-      {"GUSSET_LENGTH", ValueKind::Number},   {"OVERHANG_EAVE", ValueKind::Number},
-      {"OVERHANG_RAKE", ValueKind::Number},   {"RIDGE_POSITION", ValueKind::Number},
-      {"STUD_SPACING", ValueKind::Number},    {"SIDING", ValueKind::String},
-      {"SIDING_COLOR", ValueKind::String},    {"SHINGLE_COLOR", ValueKind::String},
-      {"TRIM_COLOR", ValueKind::String},      {"TRIM", ValueKind::Boolean},
-      {"MAX_PLATE_LENGTH", ValueKind::Number}, {"NAME", ValueKind::String},
-      {"DOORS", ValueKind::List},             {"WINDOWS", ValueKind::List},
+      {"WIDTH", ValueKind::Number},
+      {"DEPTH", ValueKind::Number},
+      {"WALL_HEIGHT", ValueKind::Number},
+      {"ROOF_TYPE", ValueKind::String},
+      {"ROOF_PITCH", ValueKind::Number},
+      {"RAFTER_SIZE", ValueKind::String},
+      {"RAFTER_SPACING", ValueKind::Number},
+      {"GUSSET_THICKNESS", ValueKind::Number},
+      {"GUSSET_LENGTH", ValueKind::Number},
+      {"OVERHANG_EAVE", ValueKind::Number},
+      {"OVERHANG_RAKE", ValueKind::Number},
+      {"RIDGE_POSITION", ValueKind::Number},
+      {"STUD_SPACING", ValueKind::Number},
+      {"SIDING", ValueKind::String},
+      {"SIDING_COLOR", ValueKind::String},
+      {"SHINGLE_COLOR", ValueKind::String},
+      {"TRIM_COLOR", ValueKind::String},
+      {"TRIM", ValueKind::Boolean},
+      {"MAX_PLATE_LENGTH", ValueKind::Number},
+      {"NAME", ValueKind::String},
+      {"DOORS", ValueKind::List},
+      {"WINDOWS", ValueKind::List},
       {"DORMERS", ValueKind::List},
   };
   return keys;
@@ -63,20 +74,28 @@ namespace {
 
 bool matches(const Json& v, ValueKind kind) {
   switch (kind) {
-    case ValueKind::Number: return v.is_number();
-    case ValueKind::String: return v.is_string();
-    case ValueKind::Boolean: return v.is_boolean();
-    case ValueKind::List: return v.is_array();
+    case ValueKind::Number:
+      return v.is_number();
+    case ValueKind::String:
+      return v.is_string();
+    case ValueKind::Boolean:
+      return v.is_boolean();
+    case ValueKind::List:
+      return v.is_array();
   }
   return false;
 }
 
 const char* kindName(ValueKind kind) {
   switch (kind) {
-    case ValueKind::Number: return "a number";
-    case ValueKind::String: return "a string";
-    case ValueKind::Boolean: return "true or false";
-    case ValueKind::List: return "a list";
+    case ValueKind::Number:
+      return "a number";
+    case ValueKind::String:
+      return "a string";
+    case ValueKind::Boolean:
+      return "true or false";
+    case ValueKind::List:
+      return "a list";
   }
   return "";
 }
@@ -104,8 +123,8 @@ void describeOpenings(const Json& list, const std::string& key, std::vector<std:
     for (const auto& field : openingFields()) {
       const Json* v = valueAt(entry, field.key);
       if (v != nullptr && !matches(*v, field.kind)) {
-        out.push_back(where + "." + std::string(field.key) + " should be " +
-                      kindName(field.kind) + ", not " + v->dump() + "; it is read as absent");
+        out.push_back(where + "." + std::string(field.key) + " should be " + kindName(field.kind) +
+                      ", not " + v->dump() + "; it is read as absent");
       }
     }
   }

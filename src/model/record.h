@@ -5,7 +5,6 @@
 // explicit 0 stay distinct (readers fall back differently for each) and so that keys this
 // program does not know are carried through every copy, snapshot and restore unchanged.
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <string_view>

@@ -23,12 +23,12 @@ struct StartupParams {
 
 // What applying the parameters decided, for the designer to install.
 struct StartupState {
-  ShedConfig record;                   // the live record's new contents
-  std::string view = "envelope";       // stored unchanged; "framing" selects the framing view
+  ShedConfig record;              // the live record's new contents
+  std::string view = "envelope";  // stored unchanged; "framing" selects the framing view
   std::string currentTemplate = "garden-shed";
-  bool templateKnown = true;           // false: no template card is marked active
+  bool templateKnown = true;  // false: no template card is marked active
   std::optional<CameraPlacement> camera;
-  std::vector<std::string> warnings;   // diagnostic lines, in order
+  std::vector<std::string> warnings;  // diagnostic lines, in order
 };
 
 // Exactly six comma-separated finite numbers, else nothing.

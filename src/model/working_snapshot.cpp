@@ -46,7 +46,8 @@ std::optional<WorkingShedSnapshot> loadWorkingShed(const KeyValueStore& store) {
   if (const auto name = stringAt(parsed, "name")) snapshot.name = *name;
   if (const Json* config = valueAt(parsed, "config")) snapshot.config = *config;
   if (const auto id = stringAt(parsed, "template")) snapshot.templateId = *id;
-  if (const auto at = numberAt(parsed, "savedAt")) snapshot.savedAt = static_cast<std::int64_t>(*at);
+  if (const auto at = numberAt(parsed, "savedAt"))
+    snapshot.savedAt = static_cast<std::int64_t>(*at);
   return snapshot;
 }
 

@@ -12,8 +12,7 @@ QString storedKey(const std::string& key) {
 
 SettingsStore::SettingsStore()
     : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                            QStringLiteral("Tindrel"),
-                                            QStringLiteral("Tindrel"))) {
+                                            QStringLiteral("Tindrel"), QStringLiteral("Tindrel"))) {
   // Write through a temporary file and rename, so a crash never leaves half a file.
   settings_->setAtomicSyncRequired(true);
 }

@@ -2,7 +2,6 @@
 // The key-value store kept in the user's configuration folder as an INI file.
 #include <QSettings>
 #include <QString>
-
 #include <memory>
 
 #include "model/key_value_store.h"

@@ -12,14 +12,19 @@ namespace {
 constexpr double kSettledAngle = 1e-4;
 constexpr double kSettledDistance = 1e-4;
 
-double fovRadians(const Camera& c) { return c.fovYDegrees * std::numbers::pi / 180; }
+double fovRadians(const Camera& c) {
+  return c.fovYDegrees * std::numbers::pi / 180;
+}
 }  // namespace
 
 DragAction dragActionFor(PointerButton button, bool modifierHeld) {
   switch (button) {
-    case PointerButton::primary: return modifierHeld ? DragAction::pan : DragAction::rotate;
-    case PointerButton::secondary: return modifierHeld ? DragAction::rotate : DragAction::pan;
-    case PointerButton::middle: return DragAction::dolly;
+    case PointerButton::primary:
+      return modifierHeld ? DragAction::pan : DragAction::rotate;
+    case PointerButton::secondary:
+      return modifierHeld ? DragAction::rotate : DragAction::pan;
+    case PointerButton::middle:
+      return DragAction::dolly;
   }
   return DragAction::none;
 }
@@ -51,7 +56,9 @@ void OrbitControls::dollyByWheel(double delta) {
   pendingScale_ = delta > 0 ? pendingScale_ * factor : pendingScale_ / factor;
 }
 
-void OrbitControls::dollyByDrag(double dy) { dollyByWheel(-dy); }
+void OrbitControls::dollyByDrag(double dy) {
+  dollyByWheel(-dy);
+}
 
 void OrbitControls::dollyByPinch(double scale) {
   if (!enabled || !(scale > 0) || !std::isfinite(scale)) return;
@@ -80,9 +87,9 @@ bool OrbitControls::update() {
 
   camera_.target = camera_.target + pendingPan_ * kDampingFactor;
   const double sinPhi = std::sin(phi);
-  camera_.position = camera_.target + Vec3{radius * sinPhi * std::cos(theta),
-                                           radius * sinPhi * std::sin(theta),
-                                           radius * std::cos(phi)};
+  camera_.position =
+      camera_.target + Vec3{radius * sinPhi * std::cos(theta), radius * sinPhi * std::sin(theta),
+                            radius * std::cos(phi)};
 
   pendingTheta_ *= 1 - kDampingFactor;
   pendingPhi_ *= 1 - kDampingFactor;

@@ -2,7 +2,6 @@
 // The model as the renderer draws it: one surface mesh and one outline per part name,
 // built from a framing result on every rebuild. Plain data; no OpenGL here.
 #include <QImage>
-
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -16,8 +15,8 @@ namespace tindrel::viewport {
 // drawn with it another, so dropping a cache entry never takes a texture from a live mesh.
 struct TextureImage {
   QImage image;
-  bool srgb = false;    // decode as sRGB (the sky); the others are sampled as linear values
-  bool repeat = true;   // repeat-wrapped; false clamps at the edges
+  bool srgb = false;   // decode as sRGB (the sky); the others are sampled as linear values
+  bool repeat = true;  // repeat-wrapped; false clamps at the edges
   int anisotropy = 4;
   std::uint64_t version = 0;  // bumped when the image is drawn on after creation
 };
@@ -54,9 +53,9 @@ struct SceneObject {
   ObjectKind kind = ObjectKind::surface;
   // Surfaces: 9 floats per triangle; outlines: 6 floats per line segment. Feet, z up.
   std::vector<float> positions;
-  std::vector<float> normals;  // surfaces: the face normal at each vertex
-  std::vector<float> uvs;      // textured surfaces: 2 per vertex
-  Material material;           // surfaces
+  std::vector<float> normals;          // surfaces: the face normal at each vertex
+  std::vector<float> uvs;              // textured surfaces: 2 per vertex
+  Material material;                   // surfaces
   std::uint32_t lineColor = 0x000000;  // outlines
   float lineOpacity = 1.0f;            // outlines
   int renderOrder = 0;                 // drawn in ascending order; glass uses 999

@@ -58,14 +58,14 @@ TEST(CommandLine, DesignerOptionsAreNotSubcommands) {
 }
 
 TEST(CommandLine, WrongUsageExitsTwoWithUsage) {
-  for (const auto& args : std::vector<std::vector<std::string>>{
-           {"estimate", "--format", "xml"},
-           {"estimate", "--bogus"},
-           {"framing", "a.json", "b.json"},
-           {"render", "--size", "12"},
-           {"render", "--cam", "1,2,3,4,5", "-o", "x.png"},
-           {"render"},
-           {"estimate", "--template"}}) {
+  for (const auto& args :
+       std::vector<std::vector<std::string>>{{"estimate", "--format", "xml"},
+                                             {"estimate", "--bogus"},
+                                             {"framing", "a.json", "b.json"},
+                                             {"render", "--size", "12"},
+                                             {"render", "--cam", "1,2,3,4,5", "-o", "x.png"},
+                                             {"render"},
+                                             {"estimate", "--template"}}) {
     const Outcome r = run(args);
     EXPECT_EQ(r.status, 2) << args.back();
     EXPECT_NE(r.err.find("Usage:"), std::string::npos);
@@ -87,10 +87,10 @@ TEST(CommandLine, UnusableInputExitsOneWithOneLine) {
     std::vector<std::string> args;
     std::string message;
   };
-  for (const Case& c : std::vector<Case>{
-           {{"estimate", "/nonexistent/design.json"}, "cannot read the file"},
-           {{"estimate", "--template", "castle"}, "unknown template 'castle'"},
-           {{"framing", "-"}, "standard input: a design must be a JSON object"}}) {
+  for (const Case& c :
+       std::vector<Case>{{{"estimate", "/nonexistent/design.json"}, "cannot read the file"},
+                         {{"estimate", "--template", "castle"}, "unknown template 'castle'"},
+                         {{"framing", "-"}, "standard input: a design must be a JSON object"}}) {
     const Outcome r = run(c.args, "[1, 2]");
     EXPECT_EQ(r.status, 1) << c.message;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;

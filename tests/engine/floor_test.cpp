@@ -17,7 +17,9 @@ std::vector<readback::Piece> partBoxes(const FramingResult& r, PartName name) {
   return readback::partPieces(r, name);
 }
 
-ShedConfig record(const char* overrides) { return model::mergeConfig(Json::parse(overrides)); }
+ShedConfig record(const char* overrides) {
+  return model::mergeConfig(Json::parse(overrides));
+}
 
 TEST(FloorSystem, DefaultRecordMatchesTheBuildersLayout) {
   const FramingResult r = buildFraming(model::DEFAULTS());
@@ -68,10 +70,10 @@ TEST(FloorSystem, RimJoistsAndSubfloorCoverTheFootprintInsideTheSkins) {
   const FramingResult r = buildFraming(model::DEFAULTS());
   const auto rims = partBoxes(r, PartName::rim_joists);
   ASSERT_EQ(rims.size(), 4u);
-  EXPECT_FLOAT_EQ(rims[0].y0, 0.0625f);            // south
-  EXPECT_FLOAT_EQ(rims[1].y1, 15.9375f);           // north
-  EXPECT_FLOAT_EQ(rims[2].y0, 0.1875f);            // west, between the south and north rims
-  EXPECT_FLOAT_EQ(rims[3].x1, 9.9375f);            // east
+  EXPECT_FLOAT_EQ(rims[0].y0, 0.0625f);   // south
+  EXPECT_FLOAT_EQ(rims[1].y1, 15.9375f);  // north
+  EXPECT_FLOAT_EQ(rims[2].y0, 0.1875f);   // west, between the south and north rims
+  EXPECT_FLOAT_EQ(rims[3].x1, 9.9375f);   // east
   const auto subfloor = partBoxes(r, PartName::subfloor);
   ASSERT_EQ(subfloor.size(), 1u);
   EXPECT_FLOAT_EQ(subfloor[0].z1, static_cast<float>(11.5 / 12));
@@ -93,9 +95,9 @@ TEST(FloorSystem, JoistDepthFollowsTheShorterSide) {
     const char* size;
     double depthInches;
   };
-  for (const Case& c : {Case{9, 16, "2x6", 5.5}, Case{12, 16, "2x8", 7.25},
-                        Case{13, 16, "2x10", 9.25}, Case{16, 16, "2x12", 11.25},
-                        Case{10, 20, "2x8", 7.25}}) {
+  for (const Case& c :
+       {Case{9, 16, "2x6", 5.5}, Case{12, 16, "2x8", 7.25}, Case{13, 16, "2x10", 9.25},
+        Case{16, 16, "2x12", 11.25}, Case{10, 20, "2x8", 7.25}}) {
     ShedConfig r = model::DEFAULTS();
     r["WIDTH"] = c.width;
     r["DEPTH"] = c.depth;
@@ -118,8 +120,8 @@ TEST(Levels, RidgeUsesTheShorterRunAndAClampedPosition) {
   struct Case {
     double ridgePosition, pitch, rise;
   };
-  for (const Case& c : {Case{0.3, 6, 1.5}, Case{0.05, 12, 1.0}, Case{0.95, 12, 1.0},
-                        Case{0, 5, 25.0 / 12}}) {
+  for (const Case& c :
+       {Case{0.3, 6, 1.5}, Case{0.05, 12, 1.0}, Case{0.95, 12, 1.0}, Case{0, 5, 25.0 / 12}}) {
     ShedConfig r = model::DEFAULTS();
     r["RIDGE_POSITION"] = c.ridgePosition;
     r["ROOF_PITCH"] = c.pitch;

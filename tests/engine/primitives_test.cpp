@@ -1,13 +1,15 @@
+#include "engine/primitives.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/primitives.h"
-
 namespace tindrel::engine {
 namespace {
 
-std::vector<float> floats(TriangleBuffer& b) { return b.merge(); }
+std::vector<float> floats(TriangleBuffer& b) {
+  return b.merge();
+}
 
 TEST(AddBox, EmitsTwelveTrianglesStartingWithTheBottom) {
   TriangleBuffer b;

@@ -23,13 +23,20 @@ class RecordGenerator {
 
   Json number() {
     switch (pick(10)) {
-      case 0: return 0;
-      case 1: return -uniform(0, 50);
-      case 2: return uniform(1e4, 1e300);          // absurdly large
-      case 3: return uniform(1e-9, 1e-3);          // absurdly small
-      case 4: return "12";                         // wrong type
-      case 5: return nullptr;
-      default: return uniform(0.5, 40);
+      case 0:
+        return 0;
+      case 1:
+        return -uniform(0, 50);
+      case 2:
+        return uniform(1e4, 1e300);  // absurdly large
+      case 3:
+        return uniform(1e-9, 1e-3);  // absurdly small
+      case 4:
+        return "12";  // wrong type
+      case 5:
+        return nullptr;
+      default:
+        return uniform(0.5, 40);
     }
   }
 

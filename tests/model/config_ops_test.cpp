@@ -1,7 +1,8 @@
+#include "model/config_ops.h"
+
 #include <gtest/gtest.h>
 
 #include "model/catalog.h"
-#include "model/config_ops.h"
 
 namespace tindrel::model {
 namespace {
@@ -10,11 +11,11 @@ TEST(DefaultsRecord, HoldsTheDefaultShedInKeyOrder) {
   const ShedConfig& d = DEFAULTS();
   std::vector<std::string> keys;
   for (const auto& [key, value] : d.items()) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{
-                      "WIDTH", "DEPTH", "WALL_HEIGHT", "ROOF_TYPE", "ROOF_PITCH", "RAFTER_SIZE",
-                      "RAFTER_SPACING", "GUSSET_THICKNESS", "GUSSET_LENGTH", "OVERHANG_EAVE",
-                      "OVERHANG_RAKE", "RIDGE_POSITION", "STUD_SPACING", "SIDING", "DOORS",
-                      "WINDOWS", "DORMERS"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"WIDTH", "DEPTH", "WALL_HEIGHT", "ROOF_TYPE",
+                                            "ROOF_PITCH", "RAFTER_SIZE", "RAFTER_SPACING",
+                                            "GUSSET_THICKNESS", "GUSSET_LENGTH", "OVERHANG_EAVE",
+                                            "OVERHANG_RAKE", "RIDGE_POSITION", "STUD_SPACING",
+                                            "SIDING", "DOORS", "WINDOWS", "DORMERS"}));
   EXPECT_EQ(d["DOORS"], Json::parse(R"([{"wall":"south","type":"single","width":36,"height":72,
                                         "x_center_pct":50}])"));
   EXPECT_TRUE(d["WINDOWS"].empty());
@@ -77,7 +78,8 @@ TEST(ApplyTemplate, ResetsKeysTheTemplateDoesNotSet) {
   EXPECT_EQ(live["RAFTER_SIZE"], "2x6");
   EXPECT_EQ(live["STUD_SPACING"], 16);
   EXPECT_EQ(live["RIDGE_POSITION"], 0.5);
-  for (const char* gone : {"NAME", "SIDING_COLOR", "TRIM"}) EXPECT_FALSE(live.contains(gone)) << gone;
+  for (const char* gone : {"NAME", "SIDING_COLOR", "TRIM"})
+    EXPECT_FALSE(live.contains(gone)) << gone;
 }
 
 TEST(ApplyTemplate, TestThenGardenShedDropsTrimAndPlateLimit) {
@@ -120,18 +122,18 @@ TEST(Templates, AreTheFiveCardsInOrder) {
     names.emplace_back(t.name);
     EXPECT_TRUE(t.values.contains("DOORS") && t.values.contains("WINDOWS")) << t.id;
   }
-  EXPECT_EQ(ids, (std::vector<std::string>{"garden-shed", "workshop", "lean-to", "test",
-                                           "large-barn"}));
-  EXPECT_EQ(names, (std::vector<std::string>{"Garden Shed", "Workshop", "Lean-To", "Test",
-                                             "Barn Style"}));
+  EXPECT_EQ(ids,
+            (std::vector<std::string>{"garden-shed", "workshop", "lean-to", "test", "large-barn"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"Garden Shed", "Workshop", "Lean-To", "Test", "Barn Style"}));
 }
 
 TEST(ParamMeta, ListsTheEightEditableValuesInOrder) {
   std::vector<std::string> keys;
   for (const auto& m : PARAM_META) keys.emplace_back(m.key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"WIDTH", "DEPTH", "WALL_HEIGHT", "STUD_SPACING",
-                                            "ROOF_PITCH", "OVERHANG_EAVE", "OVERHANG_RAKE",
-                                            "RIDGE_POSITION"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"WIDTH", "DEPTH", "WALL_HEIGHT", "STUD_SPACING", "ROOF_PITCH",
+                                      "OVERHANG_EAVE", "OVERHANG_RAKE", "RIDGE_POSITION"}));
   EXPECT_EQ(findParamMeta("STUD_SPACING")->unit, "\" O.C.");
   EXPECT_EQ(findParamMeta("RIDGE_POSITION")->step, 0.05);
   EXPECT_EQ(findParamMeta("NAME"), nullptr);

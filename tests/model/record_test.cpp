@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "model/record.h"
+
+#include <gtest/gtest.h>
 
 namespace tindrel::model {
 namespace {

@@ -1,7 +1,8 @@
+#include "model/startup_params.h"
+
 #include <gtest/gtest.h>
 
 #include "model/catalog.h"
-#include "model/startup_params.h"
 
 namespace tindrel::model {
 namespace {

@@ -1,10 +1,11 @@
+#include "model/undo_history.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "model/catalog.h"
-#include "model/undo_history.h"
 
 namespace tindrel::model {
 namespace {

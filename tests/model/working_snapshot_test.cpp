@@ -1,7 +1,8 @@
+#include "model/working_snapshot.h"
+
 #include <gtest/gtest.h>
 
 #include "model/catalog.h"
-#include "model/working_snapshot.h"
 
 namespace tindrel::model {
 namespace {
@@ -11,10 +12,10 @@ TEST(DefaultShedName, UsesShortestNumbersAndItsOwnFallbacks) {
     const char* record;
     const char* name;
   };
-  for (const Case& c : {Case{R"({"WIDTH":10,"DEPTH":16})", "10x16 Shed"},
-                        Case{R"({"WIDTH":12.5,"DEPTH":16})", "12.5x16 Shed"},
-                        Case{R"({})", "10x16 Shed"},
-                        Case{R"({"WIDTH":0,"DEPTH":"x"})", "10x16 Shed"}}) {
+  for (const Case& c :
+       {Case{R"({"WIDTH":10,"DEPTH":16})", "10x16 Shed"},
+        Case{R"({"WIDTH":12.5,"DEPTH":16})", "12.5x16 Shed"}, Case{R"({})", "10x16 Shed"},
+        Case{R"({"WIDTH":0,"DEPTH":"x"})", "10x16 Shed"}}) {
     EXPECT_EQ(defaultShedName(Json::parse(c.record)), c.name) << c.record;
   }
 }

@@ -1,3 +1,5 @@
+#include "shell/settings_store.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -7,7 +9,6 @@
 
 #include "model/catalog.h"
 #include "model/working_snapshot.h"
-#include "shell/settings_store.h"
 
 namespace tindrel::shell {
 namespace {

@@ -1,11 +1,12 @@
 // Every rebuild refreshes what the workspace reads from the session: meshes, estimate,
 // selection geometry and heights.
+#include "ui/design_session.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/framing.h"
 #include "materials/materials_estimate.h"
 #include "model/catalog.h"
-#include "ui/design_session.h"
 
 namespace tindrel::ui {
 namespace {
@@ -21,9 +22,9 @@ TEST(DesignSession, ARebuildPricesAndMeasuresTheEditedRecord) {
   session.currentConfig()["WINDOWS"].push_back({{"wall", "east"}});
   session.render();
   const engine::FramingResult expected = engine::buildFraming(session.currentConfig());
-  EXPECT_DOUBLE_EQ(session.estimate().totalCost,
-                   materials::calculateMaterials(expected.members, session.currentConfig())
-                       .totalCost);
+  EXPECT_DOUBLE_EQ(
+      session.estimate().totalCost,
+      materials::calculateMaterials(expected.members, session.currentConfig()).totalCost);
   EXPECT_EQ(session.selectionMeta().openings.size(), 2u);
   EXPECT_DOUBLE_EQ(session.selectionMeta().walls[0].length, 12);
 }

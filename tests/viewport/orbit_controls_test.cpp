@@ -1,9 +1,9 @@
+#include "viewport/orbit_controls.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
-
-#include "viewport/orbit_controls.h"
 
 namespace tindrel::viewport {
 namespace {
@@ -11,7 +11,9 @@ namespace {
 double azimuth(const Camera& c) {
   return std::atan2(c.position.y - c.target.y, c.position.x - c.target.x);
 }
-double distance(const Camera& c) { return length(c.position - c.target); }
+double distance(const Camera& c) {
+  return length(c.position - c.target);
+}
 
 void settle(OrbitControls& controls) {
   for (int frame = 0; frame < 400 && controls.update(); ++frame) {
@@ -35,8 +37,8 @@ TEST(OrbitControls, AQuarterHeightDragTurnsNinetyDegreesOnceSettled) {
   // The first frame applies a tenth of the turn.
   EXPECT_NEAR(azimuth(camera) - before, std::numbers::pi / 2 * 0.1, 1e-9);
   settle(controls);
-  EXPECT_NEAR(std::remainder(azimuth(camera) - before, 2 * std::numbers::pi),
-              std::numbers::pi / 2, 1e-3);
+  EXPECT_NEAR(std::remainder(azimuth(camera) - before, 2 * std::numbers::pi), std::numbers::pi / 2,
+              1e-3);
   EXPECT_NEAR(distance(camera), radius, 1e-9);
   EXPECT_TRUE(controls.settled());
 }
