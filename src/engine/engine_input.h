@@ -15,7 +15,7 @@ std::optional<Wall> wallFromName(const std::string& name);
 
 // Values beyond these bounds cannot describe a shed and would make the build run away
 // (or overflow a float); the engine reads them as absent.
-inline constexpr double kMaxUsableLength = 1000.0;   // feet, and inches for opening sizes / 12
+inline constexpr double kMaxUsableLength = 1000.0;    // feet
 inline constexpr double kMaxUsableInches = 12000.0;  // door and window sizes and sill heights
 inline constexpr double kMaxUsablePitch = 1000.0;    // inches of rise per 12
 inline constexpr double kMaxUsablePercent = 100000.0;

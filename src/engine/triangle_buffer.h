@@ -22,7 +22,6 @@ class TriangleBuffer {
     chunks_ = 0;
     return std::move(floats_);
   }
-  void reserve(std::size_t floats) { floats_.reserve(floats); }
 
  private:
   std::vector<float> floats_;
