@@ -64,30 +64,28 @@ using GlProgram = GlHandle<gl_delete::program>;
 using GlFramebuffer = GlHandle<gl_delete::framebuffer>;
 using GlRenderbuffer = GlHandle<gl_delete::renderbuffer>;
 
-inline GlBuffer makeBuffer() {
+// A fresh GL object of the handle's kind from its glGen* function.
+template <typename Handle, typename Generate>
+Handle generated(Generate generate) {
   GLuint id = 0;
-  glGenBuffers(1, &id);
-  return GlBuffer(id);
+  generate(1, &id);
+  return Handle(id);
+}
+
+inline GlBuffer makeBuffer() {
+  return generated<GlBuffer>(glGenBuffers);
 }
 inline GlVertexArray makeVertexArray() {
-  GLuint id = 0;
-  glGenVertexArrays(1, &id);
-  return GlVertexArray(id);
+  return generated<GlVertexArray>(glGenVertexArrays);
 }
 inline GlTexture makeTexture() {
-  GLuint id = 0;
-  glGenTextures(1, &id);
-  return GlTexture(id);
+  return generated<GlTexture>(glGenTextures);
 }
 inline GlFramebuffer makeFramebuffer() {
-  GLuint id = 0;
-  glGenFramebuffers(1, &id);
-  return GlFramebuffer(id);
+  return generated<GlFramebuffer>(glGenFramebuffers);
 }
 inline GlRenderbuffer makeRenderbuffer() {
-  GLuint id = 0;
-  glGenRenderbuffers(1, &id);
-  return GlRenderbuffer(id);
+  return generated<GlRenderbuffer>(glGenRenderbuffers);
 }
 
 }  // namespace tindrel::viewport
