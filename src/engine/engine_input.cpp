@@ -50,9 +50,10 @@ double ifAbsent(const Json& record, const char* key, double fallback, double lim
   return usable(record, key, limit).value_or(fallback);
 }
 
-double positiveOr(const Json& record, const char* key, double fallback, double limit) {
-  const double v = orFallback(record, key, fallback, limit);
-  return v > 0 ? v : fallback;
+// A layout spacing in feet; absent, non-positive and unusably small ones fall back to 16 in.
+double spacingFeet(const Json& record, const char* key) {
+  const double v = orFallback(record, key, 16, kMaxUsableInches);
+  return (v >= kMinUsableSpacing ? v : 16) / 12.0;
 }
 
 DoorEntry readDoor(const Json& entry) {
@@ -105,9 +106,8 @@ EngineInput readEngineInput(const model::ShedConfig& record) {
   in.overhangEave = ifAbsent(record, "OVERHANG_EAVE", 1, kMaxUsableLength);
   in.overhangRake = ifAbsent(record, "OVERHANG_RAKE", 0.5, kMaxUsableLength);
   in.roofType = model::stringOrFallback(record, "ROOF_TYPE", "gable");
-  // The layouts advance by these spacings, so a non-positive one falls back too.
-  in.studSpacing = positiveOr(record, "STUD_SPACING", 16, kMaxUsableInches) / 12.0;
-  in.rafterSpacing = positiveOr(record, "RAFTER_SPACING", 16, kMaxUsableInches) / 12.0;
+  in.studSpacing = spacingFeet(record, "STUD_SPACING");
+  in.rafterSpacing = spacingFeet(record, "RAFTER_SPACING");
   in.rafterSize = model::stringOrFallback(record, "RAFTER_SIZE", "2x6");
   in.gussetThickness = orFallback(record, "GUSSET_THICKNESS", 0.5, kMaxUsableInches) / 12.0;
   in.ridgePosition =
@@ -145,6 +145,13 @@ std::vector<std::string> describeUnusableValues(const model::ShedConfig& record)
   checkBound(record, "ROOF_PITCH", kMaxUsablePitch, "", out);
   for (const char* key : {"STUD_SPACING", "RAFTER_SPACING", "GUSSET_THICKNESS"}) {
     checkBound(record, key, kMaxUsableInches, "", out);
+  }
+  for (const char* key : {"STUD_SPACING", "RAFTER_SPACING"}) {
+    const auto v = model::numberAt(record, key);
+    if (v && *v > 0 && *v < kMinUsableSpacing) {
+      out.push_back(std::string(key) + " " + model::shortestDecimal(*v) + " is below the usable " +
+                    model::shortestDecimal(kMinUsableSpacing) + " in; it is read as absent");
+    }
   }
   for (const char* list : {"DOORS", "WINDOWS"}) {
     const Json& entries = listAt(record, list);

@@ -15,11 +15,14 @@ std::optional<Wall> wallFromName(const std::string& name);
 
 // Values beyond these bounds cannot describe a shed and would make the build run away
 // (or overflow a float); the engine reads them as absent.
-inline constexpr double kMaxUsableLength = 1000.0;    // feet
+inline constexpr double kMaxUsableLength = 1000.0;   // feet
 inline constexpr double kMaxUsableInches = 12000.0;  // door and window sizes and sill heights
 inline constexpr double kMaxUsablePitch = 1000.0;    // inches of rise per 12
 inline constexpr double kMaxUsablePercent = 100000.0;
 inline constexpr double kMaxGridCount = 100.0;
+// The layouts advance by the stud and rafter spacings: one below an inch frames nothing a
+// builder could make, and a tiny one rounds to 0 ft, which no layout can step by.
+inline constexpr double kMinUsableSpacing = 1.0;  // inches
 // No layout loop places more members than this, whatever the spacing.
 inline constexpr int kMaxLayoutSteps = 4000;
 
@@ -68,7 +71,7 @@ struct EngineInput {
 
 EngineInput readEngineInput(const model::ShedConfig& record);
 
-// One line per value the engine will not use because it is beyond the usable bounds above.
+// One line per value the engine will not use because it is outside the usable bounds above.
 std::vector<std::string> describeUnusableValues(const model::ShedConfig& record);
 
 }  // namespace tindrel::engine
