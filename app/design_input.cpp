@@ -2,7 +2,9 @@
 
 #include <fstream>
 #include <iostream>
+#include <vector>
 
+#include "engine/complexity_budget.h"
 #include "engine/engine_input.h"
 #include "model/catalog.h"
 #include "model/config_ops.h"
@@ -47,6 +49,8 @@ std::optional<LoadedDesign> loadDesign(const DesignSource& source, std::istream&
   }
   Json values = model::DEFAULTS();
   std::string origin = "the default design";
+  // Printed only when the design is used: a refusal is the one line a refused design gets.
+  std::vector<std::string> notes;
   if (source.templateId) {
     const model::Template* chosen = model::findTemplate(*source.templateId);
     if (chosen == nullptr) {
@@ -66,12 +70,17 @@ std::optional<LoadedDesign> loadDesign(const DesignSource& source, std::istream&
       return std::nullopt;
     }
     values = std::move(*read.value);
-    for (const auto& line : read.warnings) warnings << name << ": " << line << '\n';
+    for (auto& line : read.warnings) notes.push_back(name + ": " + line);
     origin = name;
   }
 
   LoadedDesign design;
   design.record = source.raw ? values : model::mergeConfig(values);
+  if (auto refusal = engine::complexityRefusal(design.record)) {
+    error = origin + ": " + *refusal;
+    return std::nullopt;
+  }
+  for (const auto& line : notes) warnings << line << '\n';
   for (const auto& line : model::describeTypeProblems(design.record)) {
     warnings << origin << ": " << line << '\n';
   }
