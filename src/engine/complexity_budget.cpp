@@ -38,17 +38,20 @@ struct Tally {
 void countLayout(const BuildContext& ctx, Tally& t) {
   const EngineInput& in = ctx.in;
   const double stud = in.studSpacing, rafter = in.rafterSpacing;
-  // A plate joint lands at least a stud width past the last one.
-  const double plateStep = std::max(in.maxPlateLength, ctx.dims.stud_w);
   for (const Wall wall : kWallOrder) {
     const double length = std::fabs(wallLength(in, wall));
     const double holes = static_cast<double>(ctx.openings.on(wall).size());
-    t.layout += layoutSteps(length, stud) + 3 * layoutSteps(length, plateStep);
+    // Without a maximum a plate is one piece; with one, each joint lands at least a stud
+    // width past the last.
+    const double platePieces =
+        in.maxPlateLength > 0 ? layoutSteps(length, std::max(in.maxPlateLength, ctx.dims.stud_w))
+                              : 1;
+    t.layout += layoutSteps(length, stud) + 3 * platePieces;
     t.layout += 2 * (3 * holes + 2);  // sheathing and siding around the openings
   }
   const double width = std::fabs(in.width), depth = std::fabs(in.depth);
   t.layout += layoutSteps(depth, stud) + 2 * layoutSteps(width, 2.0);  // joists, lookouts
-  t.layout += 8 * layoutSteps(depth + width, rafter);      // rafter pairs with their hardware
+  t.layout += 16 * layoutSteps(depth + width, rafter);     // rafters with their hardware
   t.layout += 2 * layoutSteps(width, stud) + kBoxesFixed;  // gable studs
 }
 

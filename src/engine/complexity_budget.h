@@ -11,7 +11,7 @@ namespace tindrel::engine {
 
 // Some two hundred times the largest catalogue design; a build this size takes a fraction
 // of a second and a few hundred megabytes from record to picture.
-inline constexpr std::size_t kTriangleBudget = 2'000'000;
+inline constexpr std::size_t kTriangleBudget = 1'000'000;
 // What the buffers of one build may hold in all, whatever the estimate said.
 inline constexpr std::size_t kMaxFloatsPerBuild = 2 * kTriangleBudget * 9;
 

@@ -52,8 +52,8 @@ TEST(ComplexityBudget, TheEstimateNeverFallsShortOfTheBuild) {
   gables["WINDOWS"] =
       windows(30, {{"wall", "south"}, {"gable", true}, {"width", 4}, {"sill_height", 4}});
   records.push_back(gables);
-  Json wide = merged(R"({"WIDTH": 1000, "DEPTH": 1000, "STUD_SPACING": 1})");
-  wide["WINDOWS"] = windows(4, {{"wall", "west"}, {"width", 12000}, {"sill_height", 30}});
+  Json wide = merged(R"({"WIDTH": 1000, "DEPTH": 100, "STUD_SPACING": 1})");
+  wide["WINDOWS"] = windows(3, {{"wall", "west"}, {"width", 12000}, {"sill_height", 30}});
   records.push_back(wide);
 
   for (const Json& record : records) {
@@ -86,7 +86,7 @@ TEST(ComplexityBudget, DesignsBeyondItAreRefusedSayingWhatIsTooMuch) {
   for (const auto& c : cases) {
     const FramingResult r = buildFraming(c.record);
     EXPECT_EQ(r.refusal.rfind(c.cause, 0), 0u) << r.refusal;
-    EXPECT_NE(r.refusal.find("more than the 2 million a design may have"), std::string::npos);
+    EXPECT_NE(r.refusal.find("more than the 1 million a design may have"), std::string::npos);
     EXPECT_TRUE(r.envelope.entries.empty());
     EXPECT_TRUE(r.framing.entries.empty());
     EXPECT_TRUE(r.members.empty());
