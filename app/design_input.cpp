@@ -2,56 +2,41 @@
 
 #include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
+#include <vector>
 
+#include "engine/complexity_budget.h"
 #include "engine/engine_input.h"
 #include "model/catalog.h"
 #include "model/config_ops.h"
+#include "model/record_reader.h"
 
 namespace tindrel::app {
 
 using model::Json;
 
-std::string describePosition(const std::string& text, std::size_t byteOffset) {
-  std::size_t line = 1, column = 1;
-  const std::size_t end = std::min(byteOffset, text.size());
-  for (std::size_t i = 0; i < end; ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 namespace {
 
 bool readText(const std::string& file, std::istream& standardInput, std::string& text,
               std::string& error) {
-  if (file == "-") {
-    text.assign(std::istreambuf_iterator<char>(standardInput), {});
-    return true;
+  const std::string name = file == "-" ? "standard input" : file;
+  std::ifstream in;
+  if (file != "-") {
+    in.open(file, std::ios::binary);
+    if (!in) {
+      error = file + ": cannot read the file";
+      return false;
+    }
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = file + ": cannot read the file";
+  std::istream& stream = file == "-" ? standardInput : in;
+  if (!model::readBoundedStream(stream, model::kRecordLimits.maxTextBytes, text)) {
+    error = name + ": " + model::tooLargeMessage();
     return false;
   }
-  text.assign(std::istreambuf_iterator<char>(in), {});
-  if (in.bad()) {
-    error = file + ": cannot read the file";
+  if (stream.bad()) {
+    error = name + ": cannot read the file";
     return false;
   }
   return true;
-}
-
-// The parser's own explanation without its exception prefix and position.
-std::string parseDetail(const std::string& what) {
-  const auto colon = what.find(": ");
-  return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
 }  // namespace
@@ -64,6 +49,8 @@ std::optional<LoadedDesign> loadDesign(const DesignSource& source, std::istream&
   }
   Json values = model::DEFAULTS();
   std::string origin = "the default design";
+  // Printed only when the design is used: a refusal is the one line a refused design gets.
+  std::vector<std::string> notes;
   if (source.templateId) {
     const model::Template* chosen = model::findTemplate(*source.templateId);
     if (chosen == nullptr) {
@@ -76,22 +63,23 @@ std::optional<LoadedDesign> loadDesign(const DesignSource& source, std::istream&
     const std::string name = *source.file == "-" ? "standard input" : *source.file;
     std::string text;
     if (!readText(*source.file, standardInput, text, error)) return std::nullopt;
-    try {
-      values = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-      error = name + ": invalid JSON at " + describePosition(text, e.byte == 0 ? 0 : e.byte - 1) +
-              ": " + parseDetail(e.what());
+    model::JsonRead read = model::readRecordText(text);
+    if (!read.value) {
+      error = name + ": " + read.error;
       return std::nullopt;
     }
-    if (!values.is_object()) {
-      error = name + ": a design must be a JSON object";
-      return std::nullopt;
-    }
+    values = std::move(*read.value);
+    for (auto& line : read.warnings) notes.push_back(name + ": " + line);
     origin = name;
   }
 
   LoadedDesign design;
   design.record = source.raw ? values : model::mergeConfig(values);
+  if (auto refusal = engine::complexityRefusal(design.record)) {
+    error = origin + ": " + *refusal;
+    return std::nullopt;
+  }
+  for (const auto& line : notes) warnings << line << '\n';
   for (const auto& line : model::describeTypeProblems(design.record)) {
     warnings << origin << ": " << line << '\n';
   }

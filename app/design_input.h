@@ -13,13 +13,10 @@ struct LoadedDesign {
   model::ShedConfig record;
 };
 
-// On failure returns nothing and fills `error` with one line naming the file and the fault
-// (for invalid JSON its line and column). Warnings about values that are read as absent go
-// to `warnings`, one line each.
+// On failure returns nothing and fills `error` with one line naming the file and the fault:
+// for invalid JSON its line and column, for text beyond the reader's limits that limit.
+// Warnings about values that are read as absent go to `warnings`, one line each.
 std::optional<LoadedDesign> loadDesign(const DesignSource& source, std::istream& standardInput,
                                        std::string& error, std::ostream& warnings);
-
-// "line L, column C" of a byte offset into text (1-based both).
-std::string describePosition(const std::string& text, std::size_t byteOffset);
 
 }  // namespace tindrel::app

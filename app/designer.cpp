@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QSurfaceFormat>
 
+#include "model/working_snapshot.h"
+#include "shell/settings_store.h"
 #include "ui/design_session.h"
 #include "ui/designer_window.h"
 
@@ -21,6 +23,13 @@ int runDesigner(int argc, char** argv, const model::StartupParams& params) {
   QApplication::setApplicationName(QStringLiteral("Tindrel"));
   QApplication::setApplicationVersion(QStringLiteral(TINDREL_VERSION));
   QApplication::setOrganizationDomain(QStringLiteral("com.tindrel.app"));
+
+  // A snapshot that cannot be read would otherwise be overwritten by the next periodic
+  // write; it is kept under its own key instead, and the designer starts from the defaults.
+  shell::SettingsStore store;
+  if (const auto warning = model::setAsideUnreadableWorkingShed(store)) {
+    qWarning("%s", warning->c_str());
+  }
 
   // The session holds the live record (a copy of DEFAULTS) and the camera; the window brings
   // the view and starts its frame loop. Then the start-up parameters and the first rebuild.

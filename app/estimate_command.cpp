@@ -9,8 +9,9 @@
 namespace tindrel::app {
 
 int runEstimateCommand(const model::ShedConfig& record, EstimateFormat format, std::ostream& out) {
-  // The estimate prices the cut list of the building the engine frames for this record.
-  const engine::FramingResult framing = engine::buildFraming(record);
+  // The estimate prices the cut list of the building the engine frames for this record; it
+  // needs the layout, not the triangles.
+  const engine::FramingResult framing = engine::buildFraming(record, engine::BuildScope::cutList);
   const materials::MaterialsEstimate estimate =
       materials::calculateMaterials(framing.members, record);
   switch (format) {

@@ -1,6 +1,7 @@
 #include "framing_json.h"
 
 #include <charconv>
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -13,8 +14,13 @@ using model::Json;
 namespace {
 
 // Triangle values are written as the floats they are stored as, in their shortest form;
-// going through double would print digits the float never had.
+// going through double would print digits the float never had. The engine produces only
+// finite values; should one ever slip through, null keeps the output valid JSON.
 void writeFloat(std::string& out, float v) {
+  if (!std::isfinite(v)) {
+    out += "null";
+    return;
+  }
   char buffer[32];
   const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
   out.append(buffer, r.ptr);

@@ -1,4 +1,5 @@
 #include "engine/build_context.h"
+#include "engine/complexity_budget.h"
 #include "engine/framing.h"
 
 namespace tindrel::engine {
@@ -10,6 +11,8 @@ BuildContext makeBuildContext(const model::ShedConfig& record) {
   ctx.lv = computeLevels(ctx.in, ctx.dims);
   ctx.skin = computeWallSkin(ctx.in, ctx.dims, ctx.lv);
   ctx.openings = layOutOpenings(ctx.in, ctx.lv);
+  const auto allowance = std::make_shared<std::size_t>(kMaxFloatsPerBuild);
+  for (TriangleBuffer& buffer : ctx.buffers) buffer.shareAllowance(allowance);
   return ctx;
 }
 
@@ -59,11 +62,18 @@ SelectionMeta selectionMetaOf(const BuildContext& ctx) {
 
 }  // namespace
 
-FramingResult buildFraming(const model::ShedConfig& record) {
+FramingResult buildFraming(const model::ShedConfig& record, BuildScope scope) {
   BuildContext ctx = makeBuildContext(record);
+  FramingResult result;
+  if (auto refusal = complexityRefusal(ctx)) {
+    result.refusal = std::move(*refusal);
+    return result;
+  }
+  if (scope == BuildScope::cutList) {
+    for (TriangleBuffer& buffer : ctx.buffers) buffer.keepNothing();
+  }
   buildStages(ctx);
 
-  FramingResult result;
   for (const PartNameInfo& info : partNameTable()) {
     TriangleBuffer& buffer = ctx.buffer(info.name);
     if (buffer.total() == 0) continue;

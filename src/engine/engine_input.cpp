@@ -40,10 +40,10 @@ double number(const Json& object, const model::NumberField& field) {
   return model::readNumber(object, field, model::Reader::engine);
 }
 
-// The layouts advance by spacings, so a non-positive one falls back too.
+// The layouts advance by spacings: a non-positive or unusably small one falls back too.
 double spacingInFeet(const Json& record, const model::NumberField& field) {
   const double v = number(record, field);
-  return (v > 0 ? v : field.engine) / 12.0;
+  return (v >= kMinUsableSpacing ? v : field.engine) / 12.0;
 }
 
 DoorEntry readDoor(const Json& entry) {
@@ -113,6 +113,13 @@ std::vector<std::string> describeUnusableValues(const model::ShedConfig& record)
   std::vector<std::string> out;
   for (const model::NumberField& field : model::kRecordNumberFields) {
     checkBound(record, field, "", out);
+  }
+  for (const char* key : {"STUD_SPACING", "RAFTER_SPACING"}) {
+    const auto v = model::numberAt(record, key);
+    if (v && *v > 0 && *v < kMinUsableSpacing) {
+      out.push_back(std::string(key) + " " + model::shortestDecimal(*v) + " is below the usable " +
+                    model::shortestDecimal(kMinUsableSpacing) + " in; it is read as absent");
+    }
   }
   for (const char* list : {"DOORS", "WINDOWS"}) {
     const Json& entries = model::listAt(record, list);

@@ -21,6 +21,9 @@ using model::kMaxUsableInches;
 using model::kMaxUsableLength;
 using model::kMaxUsablePercent;
 using model::kMaxUsablePitch;
+// The layouts advance by the stud and rafter spacings: one below an inch frames nothing a
+// builder could make, and a tiny one rounds to 0 ft, which no layout can step by.
+inline constexpr double kMinUsableSpacing = 1.0;  // inches
 // No layout loop places more members than this, whatever the spacing.
 inline constexpr int kMaxLayoutSteps = 4000;
 
@@ -64,7 +67,7 @@ struct EngineInput : model::ShedShape {
 
 EngineInput readEngineInput(const model::ShedConfig& record);
 
-// One line per value the engine will not use because it is beyond the usable bounds above.
+// One line per value the engine will not use because it is outside the usable bounds above.
 std::vector<std::string> describeUnusableValues(const model::ShedConfig& record);
 
 }  // namespace tindrel::engine

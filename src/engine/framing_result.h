@@ -70,6 +70,8 @@ struct FramingResult {
   double zEave = 0;
   double zFloor = 0;
   SelectionMeta selectionMeta;
+  // Why nothing was built, in one line; empty when the build went ahead.
+  std::string refusal;
 };
 
 }  // namespace tindrel::engine

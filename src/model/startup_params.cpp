@@ -6,6 +6,7 @@
 
 #include "model/catalog.h"
 #include "model/config_ops.h"
+#include "model/record_reader.h"
 
 namespace tindrel::model {
 
@@ -41,14 +42,18 @@ StartupState applyStartupParams(const StartupParams& params) {
   StartupState state;
   state.record = DEFAULTS();
   if (params.config) {
-    const Json parsed = Json::parse(*params.config, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded()) {
-      state.warnings.emplace_back("Failed to restore config from URL");
+    JsonRead read = readRecordText(*params.config);
+    if (!read.value) {
+      // Text refused for its size says why; plain invalid JSON keeps the familiar line.
+      state.warnings.push_back(read.beyondLimits
+                                   ? "Failed to restore config from URL: " + read.error
+                                   : std::string("Failed to restore config from URL"));
     } else {
-      for (const auto& problem : describeTypeProblems(parsed)) {
+      for (const auto& line : read.warnings) state.warnings.push_back("config: " + line);
+      for (const auto& problem : describeTypeProblems(*read.value)) {
         state.warnings.push_back("config: " + problem);
       }
-      replaceConfig(state.record, mergeConfig(parsed));
+      replaceConfig(state.record, mergeConfig(*read.value));
     }
   }
   if (params.view) state.view = *params.view;

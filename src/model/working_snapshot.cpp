@@ -1,7 +1,10 @@
 #include "model/working_snapshot.h"
 
+#include <algorithm>
+
 #include "model/number_format.h"
 #include "model/record_fields.h"
+#include "model/record_reader.h"
 #include "model/undo_history.h"
 
 namespace tindrel::model {
@@ -38,18 +41,52 @@ bool writeWorkingShed(KeyValueStore& store, const ShedConfig& record, std::int64
   return store.set(kWorkingShedKey, recordText(toJson(makeWorkingSnapshot(record, nowMs))));
 }
 
+namespace {
+
+struct SnapshotRead {
+  std::optional<WorkingShedSnapshot> snapshot;
+  std::string error;
+};
+
+SnapshotRead readWorkingShed(const std::string& text) {
+  JsonRead read = readJsonText(text);
+  if (!read.value) return {std::nullopt, read.error};
+  const Json& parsed = *read.value;
+  if (!parsed.is_object()) return {std::nullopt, "not a JSON object"};
+  WorkingShedSnapshot snapshot;
+  if (const auto name = stringAt(parsed, "name")) snapshot.name = *name;
+  if (const Json* config = valueAt(parsed, "config")) {
+    if (!config->is_object()) return {std::nullopt, "its config is not a JSON object"};
+    if (auto fault = checkOpeningCounts(*config)) return {std::nullopt, "config: " + *fault};
+    snapshot.config = *config;
+  }
+  if (const auto id = stringAt(parsed, "template")) snapshot.templateId = *id;
+  if (const auto at = numberAt(parsed, "savedAt")) {
+    // Clamped: converting a double beyond the range of int64 is undefined.
+    snapshot.savedAt = static_cast<std::int64_t>(std::clamp(*at, -9e18, 9e18));
+  }
+  return {std::move(snapshot), ""};
+}
+
+}  // namespace
+
 std::optional<WorkingShedSnapshot> loadWorkingShed(const KeyValueStore& store) {
   const auto text = store.get(kWorkingShedKey);
   if (!text) return std::nullopt;
-  const Json parsed = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
-  WorkingShedSnapshot snapshot;
-  if (const auto name = stringAt(parsed, "name")) snapshot.name = *name;
-  if (const Json* config = valueAt(parsed, "config")) snapshot.config = *config;
-  if (const auto id = stringAt(parsed, "template")) snapshot.templateId = *id;
-  if (const auto at = numberAt(parsed, "savedAt"))
-    snapshot.savedAt = static_cast<std::int64_t>(*at);
-  return snapshot;
+  return readWorkingShed(*text).snapshot;
+}
+
+std::optional<std::string> setAsideUnreadableWorkingShed(KeyValueStore& store) {
+  const auto text = store.get(kWorkingShedKey);
+  if (!text) return std::nullopt;
+  const SnapshotRead read = readWorkingShed(*text);
+  if (read.snapshot) return std::nullopt;
+  std::string warning = "working shed snapshot unreadable (" + read.error + ")";
+  if (store.set(kUnreadableWorkingShedKey, *text)) {
+    store.remove(kWorkingShedKey);
+    warning += "; kept under " + std::string(kUnreadableWorkingShedKey);
+  }
+  return warning + "; starting with the default design";
 }
 
 namespace {

@@ -11,6 +11,9 @@ namespace tindrel::model {
 
 inline constexpr const char* kWorkingShedKey = "_sf_working_shed";
 inline constexpr const char* kSavedDesignsKey = "sf_designs";
+// Where a working snapshot that cannot be read is kept, so that the next periodic write
+// does not destroy what may be the user's only copy of a design.
+inline constexpr const char* kUnreadableWorkingShedKey = "_sf_working_shed_unreadable";
 
 // "{W}x{D} Shed" with WIDTH (or 10) and DEPTH (or 16) in shortest decimal form.
 std::string defaultShedName(const ShedConfig& record);
@@ -29,8 +32,14 @@ WorkingShedSnapshot makeWorkingSnapshot(const ShedConfig& record, std::int64_t n
 
 // Writes the snapshot; false (and nothing else changes) when the store refused the write.
 bool writeWorkingShed(KeyValueStore& store, const ShedConfig& record, std::int64_t nowMs);
-// The stored snapshot, or nothing when the key is absent or its text is not a JSON object.
+// The stored snapshot, or nothing when the key is absent or its text is not a JSON object
+// within the record reader's limits.
 std::optional<WorkingShedSnapshot> loadWorkingShed(const KeyValueStore& store);
+
+// Run once at start: a working snapshot that cannot be read (invalid JSON, beyond the
+// reader's limits, a config that is not a design) is moved to kUnreadableWorkingShedKey.
+// Returns the warning to log, or nothing when the snapshot is absent or readable.
+std::optional<std::string> setAsideUnreadableWorkingShed(KeyValueStore& store);
 
 // Sets or clears NAME: an empty (after trimming) name or the default name removes NAME.
 // Returns the name that is now in effect.

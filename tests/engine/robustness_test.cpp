@@ -125,16 +125,37 @@ TEST(Robustness, ExtremeSpacingsAndSizesStillFinish) {
   }
 }
 
-TEST(Robustness, NonPositiveSpacingBuildsLikeSixteenInches) {
-  Json bad = model::DEFAULTS();
-  bad["STUD_SPACING"] = -12;
-  bad["RAFTER_SPACING"] = 0;
-  const FramingResult a = buildFraming(bad);
-  const FramingResult b = buildFraming(model::DEFAULTS());
-  ASSERT_EQ(a.framing.entries.size(), b.framing.entries.size());
-  for (std::size_t i = 0; i < a.framing.entries.size(); ++i) {
-    EXPECT_EQ(*a.framing.entries[i].triangles, *b.framing.entries[i].triangles)
-        << partNameText(a.framing.entries[i].name);
+TEST(Robustness, UnusableSpacingBuildsLikeSixteenInches) {
+  // 5e-324 in is positive, yet 0 ft once divided by 12: the plate joints once stepped by it
+  // and came out not-a-number.
+  const std::pair<double, double> spacings[] = {{-12, 0}, {5e-324, 0.5}, {0.999, 5e-324}};
+  const FramingResult reference = buildFraming(model::DEFAULTS());
+  for (const auto& [stud, rafter] : spacings) {
+    Json bad = model::DEFAULTS();
+    bad["STUD_SPACING"] = stud;
+    bad["RAFTER_SPACING"] = rafter;
+    bad["MAX_PLATE_LENGTH"] = 1;
+    Json good = model::DEFAULTS();
+    good["MAX_PLATE_LENGTH"] = 1;
+    const FramingResult a = buildFraming(bad);
+    const FramingResult b = buildFraming(good);
+    ASSERT_EQ(a.framing.entries.size(), b.framing.entries.size());
+    for (std::size_t i = 0; i < a.framing.entries.size(); ++i) {
+      EXPECT_EQ(*a.framing.entries[i].triangles, *b.framing.entries[i].triangles)
+          << stud << " " << partNameText(a.framing.entries[i].name);
+    }
+  }
+}
+
+TEST(Robustness, ARecordOfOddValuesBuildsFiniteGeometry) {
+  const Json record = Json::parse(
+      R"({"SIDING_COLOR":"\"","RAFTER_SPACING":-9223372036854775808,"ROOF_TYPE":"gable",)"
+      R"("OVERHANG_EAVE":0e0,"RIDGE_POSITION":16,"STUD_SPACING":5e-324,"GUSSET_THICKNESS":1007.0,)"
+      R"("DEPTH":155.253,"TRIM_COLOR":999.999,"ROOF_PITCH":9223372036854775807,"NAME":"T1-11",)"
+      R"("DOORS":null,"OVERHANG_RAKE":5e-324,"TRIM":false,"SIDING":"right","WINDOWS":false,)"
+      R"("MAX_PLATE_LENGTH":1e-300,"WALL_HEIGHT":-5e-324,"SHINGLE_COLOR":0.001})");
+  for (const Json& r : {record, model::mergeConfig(record)}) {
+    expectBoundedAndFinite(buildFraming(r), r.dump());
   }
 }
 
