@@ -42,6 +42,11 @@ int openingCount(const model::ShedConfig& design, OpeningKind kind) {
   return list != nullptr && list->is_array() ? static_cast<int>(list->size()) : 0;
 }
 
+double shownSill(const Json& entry, OpeningKind kind) {
+  const bool ordinaryWindow = kind == OpeningKind::window && !isGableEntry(entry);
+  return model::numberOrFallback(entry, "sill_height", ordinaryWindow ? 48 : 96);
+}
+
 std::string defaultWallOf(OpeningKind kind) {
   return kind == OpeningKind::door ? "south" : "east";
 }

@@ -39,6 +39,10 @@ OpeningEntry readGableOpening(const model::Json& entry, OpeningKind kind);
 // The view matching the entry's own group.
 OpeningEntry readOpeningInGroup(const model::Json& entry, OpeningKind kind);
 
+// The bottom edge the panel shows: the stored sill, or 48 for an ordinary window and 96 for a
+// gable window or a door.
+double shownSill(const model::Json& entry, OpeningKind kind);
+
 std::string defaultWallOf(OpeningKind kind);  // "south" for doors, "east" for windows
 bool isGableEntry(const model::Json& entry);
 bool isDoubleDoor(const model::Json& entry);  // `type` "double"
