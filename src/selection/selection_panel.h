@@ -57,7 +57,7 @@ struct CloseSelectionCommand {
   bool operator==(const CloseSelectionCommand&) const = default;
 };
 
-// A value field opens `pickerSpec(design, PickerCommand, references)`.
+// A value field opens `pickerFor(design, PickerCommand, references)`.
 using PanelCommand = std::variant<PickerCommand, OpenReferenceMenuCommand, SetWindowTypeCommand,
                                   SetWindowPresetCommand, SetDoorTypeCommand, SetDoorSwingCommand,
                                   RunActionCommand, DeleteSelectionCommand, CloseSelectionCommand>;
@@ -113,7 +113,7 @@ SelectionPanelContent selectionPanelContent(const Selection& selection,
                                             const PositionReferences& references);
 
 // The commands that change the design without a popover: toggles, chips, actions, delete and
-// close. Value fields and choosers open popovers (`pickerSpec`, the reference menus) and give
+// close. Value fields and choosers open popovers (`pickerFor`, the reference menus) and give
 // a skipped outcome here. Undo as the command called: see opening_edits.h and add_opening.h.
 EditOutcome runPanelCommand(model::ShedConfig& design, const PanelCommand& command,
                             const Selection& selection, const RecordUndo& recordUndo);

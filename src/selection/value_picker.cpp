@@ -12,20 +12,20 @@ using model::Json;
 
 namespace {
 
-std::optional<AdHocPickerSpec> shedParamSpec(const model::ShedConfig& design,
-                                             const std::string& key) {
+std::optional<AdHocPickerSpec> shedParamPicker(const model::ShedConfig& design,
+                                               const std::string& key) {
   const model::ParamMeta* meta = model::findParamMeta(key);
   if (meta == nullptr) return std::nullopt;
-  AdHocPickerSpec spec;
-  spec.id = "SHED-" + key;
-  spec.label = std::string(meta->label);
-  spec.unit = std::string(meta->unit);
-  spec.min = meta->min;
-  spec.max = meta->max;
-  spec.step = meta->step;
-  spec.value = model::numberAt(design, key).value_or(meta->min);
-  spec.shedParamKey = key;
-  return spec;
+  AdHocPickerSpec picker;
+  picker.id = "SHED-" + key;
+  picker.label = std::string(meta->label);
+  picker.unit = std::string(meta->unit);
+  picker.min = meta->min;
+  picker.max = meta->max;
+  picker.step = meta->step;
+  picker.value = model::numberAt(design, key).value_or(meta->min);
+  picker.shedParamKey = key;
+  return picker;
 }
 
 bool isDoorTarget(PickerTarget target) {
@@ -35,10 +35,10 @@ bool isDoorTarget(PickerTarget target) {
 
 }  // namespace
 
-std::optional<AdHocPickerSpec> pickerSpec(const model::ShedConfig& design,
-                                          const PickerCommand& command,
-                                          const PositionReferences& references) {
-  if (command.target == PickerTarget::shedParam) return shedParamSpec(design, command.key);
+std::optional<AdHocPickerSpec> pickerFor(const model::ShedConfig& design,
+                                         const PickerCommand& command,
+                                         const PositionReferences& references) {
+  if (command.target == PickerTarget::shedParam) return shedParamPicker(design, command.key);
 
   const OpeningKind kind = isDoorTarget(command.target) ? OpeningKind::door : OpeningKind::window;
   const int index = command.index;
@@ -50,42 +50,42 @@ std::optional<AdHocPickerSpec> pickerSpec(const model::ShedConfig& design,
 
   const std::string prefix =
       (kind == OpeningKind::door ? "DOOR-" : "WINDOW-") + std::to_string(index) + "-";
-  AdHocPickerSpec spec;
-  spec.unit = kInchSign;
-  spec.reselectOnCommit = OpeningRef{kind, entry.wall, index};
+  AdHocPickerSpec picker;
+  picker.unit = kInchSign;
+  picker.reselectOnCommit = OpeningRef{kind, entry.wall, index};
   OpeningEditTarget edit{kind, index, OpeningField::width, kind == OpeningKind::door, {}};
 
   const auto range = [&](double min, double max, double value) {
-    spec.min = min;
-    spec.max = max;
-    spec.value = value;
+    picker.min = min;
+    picker.max = max;
+    picker.value = value;
   };
   switch (command.target) {
     case PickerTarget::windowWidth:
     case PickerTarget::doorWidth:
-      spec.id = prefix + "width";
-      spec.label = kind == OpeningKind::door ? "Door Width" : "Window Width";
+      picker.id = prefix + "width";
+      picker.label = kind == OpeningKind::door ? "Door Width" : "Window Width";
       range(limits->minWidthIn, limits->maxWidthIn, entry.width);
       break;
     case PickerTarget::windowHeight:
     case PickerTarget::doorHeight:
-      spec.id = prefix + "height";
-      spec.label = kind == OpeningKind::door ? "Door Height" : "Window Height";
+      picker.id = prefix + "height";
+      picker.label = kind == OpeningKind::door ? "Door Height" : "Window Height";
       range(limits->minHeightIn, limits->maxHeightIn, entry.height);
       edit.field = OpeningField::height;
       break;
     case PickerTarget::windowSill:
     case PickerTarget::doorSill:
-      spec.id = prefix + "sill";
+      picker.id = prefix + "sill";
       edit.field = OpeningField::sill_height;
       if (kind == OpeningKind::window && !entry.gable) {
-        spec.label = "Sill Height";
-        spec.step = 2;
+        picker.label = "Sill Height";
+        picker.step = 2;
         range(24, 72, shownSill(*stored, kind));
         break;
       }
       if (!limits->sillMinIn || !limits->sillMaxIn) return std::nullopt;  // not in a gable
-      spec.label = "Bottom Edge";
+      picker.label = "Bottom Edge";
       range(*limits->sillMinIn, *limits->sillMaxIn, shownSill(*stored, kind));
       break;
     case PickerTarget::windowPosition:
@@ -94,8 +94,8 @@ std::optional<AdHocPickerSpec> pickerSpec(const model::ShedConfig& design,
       const double length = frame.wallLenIn;
       const DistanceRange distances =
           distanceRange(frame, limits->posMinPct * length / 100, limits->posMaxPct * length / 100);
-      spec.id = prefix + "pos";
-      spec.label = "Position (" + pickerReferenceName(frame.reference) + ")";
+      picker.id = prefix + "pos";
+      picker.label = "Position (" + pickerReferenceName(frame.reference) + ")";
       range(distances.min, distances.max,
             distanceFromReference(frame, entry.centerPct * length / 100));
       edit.field = OpeningField::x_center_pct;
@@ -104,9 +104,9 @@ std::optional<AdHocPickerSpec> pickerSpec(const model::ShedConfig& design,
       break;
     }
     case PickerTarget::windowCols:
-      spec.id = prefix + "cols";
-      spec.label = "Grid Columns";
-      spec.unit.clear();
+      picker.id = prefix + "cols";
+      picker.label = "Grid Columns";
+      picker.unit.clear();
       range(1, std::max(2.0, std::floor((entry.width - 3) / 4)),
             model::numberOrFallback(*stored, "grid_cols", 1));
       edit.field = OpeningField::grid_cols;
@@ -116,9 +116,9 @@ std::optional<AdHocPickerSpec> pickerSpec(const model::ShedConfig& design,
       // A double-hung window's rows count per sash.
       const bool doubleHung = isDoubleHung(*stored);
       const double sash = doubleHung ? entry.height / 2 : entry.height;
-      spec.id = prefix + "rows";
-      spec.label = doubleHung ? "Grid Rows (per sash)" : "Grid Rows";
-      spec.unit.clear();
+      picker.id = prefix + "rows";
+      picker.label = doubleHung ? "Grid Rows (per sash)" : "Grid Rows";
+      picker.unit.clear();
       range(1, std::max(2.0, std::floor((sash - 1) / 3)),
             model::numberOrFallback(*stored, "grid_rows", 1));
       edit.field = OpeningField::grid_rows;
@@ -128,18 +128,18 @@ std::optional<AdHocPickerSpec> pickerSpec(const model::ShedConfig& design,
     case PickerTarget::shedParam:
       return std::nullopt;
   }
-  spec.edits = edit;
-  return spec;
+  picker.edits = edit;
+  return picker;
 }
 
-EditOutcome applyPickerValue(model::ShedConfig& design, const AdHocPickerSpec& spec, double value,
+EditOutcome applyPickerValue(model::ShedConfig& design, const AdHocPickerSpec& picker, double value,
                              const RecordUndo& recordUndo) {
-  if (!spec.edits) {
+  if (!picker.edits) {
     EditOutcome outcome;
     outcome.reason = "a shed parameter changes through updateParam";
     return outcome;
   }
-  const OpeningEditTarget& edit = *spec.edits;
+  const OpeningEditTarget& edit = *picker.edits;
   double stored = edit.roundValue ? whole(value) : value;
   if (edit.position) {
     stored = centerForDistance(*edit.position, value) / edit.position->wallLenIn * 100;

@@ -60,14 +60,14 @@ struct AdHocPickerSpec {
 
 // The picker a value field opens, computed from the design as it is at the click; nothing
 // when the entry (or the shed parameter's catalogue entry) is missing.
-std::optional<AdHocPickerSpec> pickerSpec(const model::ShedConfig& design,
-                                          const PickerCommand& command,
-                                          const PositionReferences& references);
+std::optional<AdHocPickerSpec> pickerFor(const model::ShedConfig& design,
+                                         const PickerCommand& command,
+                                         const PositionReferences& references);
 
 // One movement of an opening picker's slider: rounded where the picker rounds, a distance
 // turned into `x_center_pct`, then `applyOpeningEdit` (undo: the picker's batch). A shed
 // parameter picker is not handled here: the caller passes its value to `updateParam`.
-EditOutcome applyPickerValue(model::ShedConfig& design, const AdHocPickerSpec& spec, double value,
+EditOutcome applyPickerValue(model::ShedConfig& design, const AdHocPickerSpec& picker, double value,
                              const RecordUndo& recordUndo);
 
 }  // namespace tindrel::selection

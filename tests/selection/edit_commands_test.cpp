@@ -125,15 +125,15 @@ TEST(EditCommands, WidthDragsFormOneUndoStep) {
   const Json before = d;
   model::UndoHistory history;
   const RecordUndo undo = recordUndoInto(history, d);
-  const auto spec = pickerSpec(d, {PickerTarget::doorWidth, 0, {}}, {});
-  ASSERT_TRUE(spec);
-  EXPECT_EQ(spec->max, 44);
+  const auto picker = pickerFor(d, {PickerTarget::doorWidth, 0, {}}, {});
+  ASSERT_TRUE(picker);
+  EXPECT_EQ(picker->max, 44);
 
-  EXPECT_EQ(applyPickerValue(d, *spec, 40.4, undo).status, EditStatus::applied);
+  EXPECT_EQ(applyPickerValue(d, *picker, 40.4, undo).status, EditStatus::applied);
   EXPECT_EQ(d["DOORS"][0]["width"], 40);  // door sizes are whole inches
-  EXPECT_EQ(applyPickerValue(d, *spec, 46, undo).status, EditStatus::refused);
+  EXPECT_EQ(applyPickerValue(d, *picker, 46, undo).status, EditStatus::refused);
   EXPECT_EQ(d["DOORS"][0]["width"], 40);
-  EXPECT_EQ(applyPickerValue(d, *spec, 44, undo).status, EditStatus::applied);
+  EXPECT_EQ(applyPickerValue(d, *picker, 44, undo).status, EditStatus::applied);
   EXPECT_EQ(d["DOORS"][0]["x_center_pct"], 50);
 
   history.endBatch();
@@ -241,23 +241,23 @@ TEST(EditCommands, PickersOfTheSelectionPanel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.id) + " " + c.label);
-    const auto spec = pickerSpec(d, c.command, c.refs);
-    ASSERT_TRUE(spec);
-    EXPECT_EQ(spec->id, c.id);
-    EXPECT_EQ(spec->label, c.label);
-    EXPECT_EQ(spec->unit, c.unit);
-    EXPECT_EQ(spec->min, c.min);
-    EXPECT_EQ(spec->max, c.max);
-    EXPECT_EQ(spec->step, c.step);
-    EXPECT_EQ(spec->value, c.value);
+    const auto picker = pickerFor(d, c.command, c.refs);
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->id, c.id);
+    EXPECT_EQ(picker->label, c.label);
+    EXPECT_EQ(picker->unit, c.unit);
+    EXPECT_EQ(picker->min, c.min);
+    EXPECT_EQ(picker->max, c.max);
+    EXPECT_EQ(picker->step, c.step);
+    EXPECT_EQ(picker->value, c.value);
   }
-  EXPECT_FALSE(pickerSpec(d, {PickerTarget::shedParam, 0, "SIDING"}, {}));
-  EXPECT_FALSE(pickerSpec(d, {PickerTarget::doorSill, 0, {}}, {}));  // not a gable door
-  EXPECT_FALSE(pickerSpec(d, {PickerTarget::windowWidth, 2, {}}, {}));
+  EXPECT_FALSE(pickerFor(d, {PickerTarget::shedParam, 0, "SIDING"}, {}));
+  EXPECT_FALSE(pickerFor(d, {PickerTarget::doorSill, 0, {}}, {}));  // not a gable door
+  EXPECT_FALSE(pickerFor(d, {PickerTarget::windowWidth, 2, {}}, {}));
 
   // 37 in before the door (centre 60 in) puts the window's centre at 23 in.
   Json edited = d;
-  const auto position = pickerSpec(d, {PickerTarget::windowPosition, 1, {}}, beforeDoor);
+  const auto position = pickerFor(d, {PickerTarget::windowPosition, 1, {}}, beforeDoor);
   EXPECT_EQ(applyPickerValue(edited, *position, 37, nullptr).status, EditStatus::applied);
   EXPECT_EQ(edited["WINDOWS"][1]["x_center_pct"], 23.0 / 120 * 100);
   EXPECT_EQ(position->reselectOnCommit, (OpeningRef{OpeningKind::window, "south", 1}));
