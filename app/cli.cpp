@@ -14,7 +14,7 @@ constexpr int kExitBadInput = 1;
 constexpr int kExitUsage = 2;
 
 bool isSubcommand(const std::string& word) {
-  return word == "estimate" || word == "framing" || word == "render";
+  return word == "estimate" || word == "takeoff" || word == "framing" || word == "render";
 }
 
 int usageFailure(std::ostream& err, const std::string& message) {
@@ -49,6 +49,9 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
     return kExitBadInput;
   }
   if (line->command == "estimate") return runEstimateCommand(design->record, line->format, out);
+  if (line->command == "takeoff") {
+    return runTakeoffCommand(design->record, line->format, line->kerf, out);
+  }
   if (line->command == "framing") return runFramingCommand(design->record, out);
   return runRenderCommand(design->record, line->render);
 }

@@ -1,0 +1,281 @@
+// The cutting plan: start from the best of several packings (the rounded relaxation, and
+// best-fit decreasing with each stock length as the board to open), then improve it by moving
+// and swapping single pieces and by repacking pairs of boards, buying every board at the
+// cheapest stock length that still holds its pieces.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "materials/cutting_stock.h"
+
+namespace tindrel::materials {
+
+namespace {
+
+constexpr double kFit = 1e-6;                // inches of slack when checking that pieces fit
+constexpr double kGain = 1e-9;               // the least saving a change must make
+constexpr int kMaxRounds = 12;               // improvement rounds; each one must have saved money
+constexpr std::size_t kMaxRepackPieces = 8;  // pieces of two boards pooled and repacked
+
+constexpr double kNoPrice = std::numeric_limits<double>::infinity();
+
+struct Board {
+  std::vector<double> pieces;
+  double sum = 0;
+  double cost = 0;
+};
+
+class Planner {
+ public:
+  Planner(std::span<const StockOption> stock, double kerf) : stock_(stock), kerf_(kerf) {
+    for (const StockOption& s : stock) longest_ = std::max(longest_, s.length);
+  }
+
+  double used(double sum, std::size_t count) const {
+    return count == 0 ? 0 : sum + kerf_ * static_cast<double>(count - 1);
+  }
+
+  // What a board holding `count` pieces of total length `sum` costs; nothing when empty.
+  double costOf(double sum, std::size_t count) const {
+    if (count == 0) return 0;
+    const std::size_t j = cheapestStockFor(used(sum, count), stock_);
+    return j < stock_.size() ? stock_[j].price : kNoPrice;
+  }
+
+  void reprice(Board& b) const { b.cost = costOf(b.sum, b.pieces.size()); }
+
+  static double total(const std::vector<Board>& boards) {
+    double cost = 0;
+    for (const Board& b : boards) cost += b.cost;
+    return cost;
+  }
+
+  // Best-fit decreasing: each piece goes to the open board it leaves the least room in; a new
+  // board is opened `openLength` long, or the longest stock for a piece longer than that.
+  std::vector<Board> packDecreasing(const std::vector<double>& sortedDesc,
+                                    double openLength) const {
+    std::vector<Board> boards;
+    std::vector<double> capacity;
+    for (const double p : sortedDesc) {
+      std::size_t best = boards.size();
+      double bestRoom = kNoPrice;
+      for (std::size_t b = 0; b < boards.size(); ++b) {
+        const double room = capacity[b] - used(boards[b].sum + p, boards[b].pieces.size() + 1);
+        if (room >= -kFit && room < bestRoom) bestRoom = room, best = b;
+      }
+      if (best == boards.size()) {
+        boards.emplace_back();
+        capacity.push_back(p <= openLength + kFit ? openLength : longest_);
+      }
+      boards[best].pieces.push_back(p);
+      boards[best].sum += p;
+    }
+    for (Board& b : boards) reprice(b);
+    return boards;
+  }
+
+  std::vector<Board> packCheapest(const std::vector<double>& sortedDesc) const {
+    std::vector<Board> best;
+    double bestCost = kNoPrice;
+    for (const StockOption& s : stock_) {
+      std::vector<Board> boards = packDecreasing(sortedDesc, s.length);
+      const double cost = total(boards);
+      if (cost < bestCost) bestCost = cost, best = std::move(boards);
+    }
+    return best;
+  }
+
+  // Boards cut to the relaxation's patterns, as many whole boards of each as it buys, and the
+  // pieces left over packed the cheapest way.
+  std::vector<Board> packRounded(const Relaxation& relaxation) const {
+    std::vector<int> left = relaxation.demand;
+    std::vector<Board> boards;
+    for (const RelaxedPattern& pattern : relaxation.patterns) {
+      const auto copies = static_cast<int>(std::floor(pattern.amount + kGain));
+      for (int copy = 0; copy < copies; ++copy) {
+        Board b;
+        for (std::size_t i = 0; i < pattern.counts.size(); ++i) {
+          for (int n = 0; n < pattern.counts[i] && left[i] > 0; ++n, --left[i]) {
+            b.pieces.push_back(relaxation.lengths[i]);
+            b.sum += relaxation.lengths[i];
+          }
+        }
+        // The relaxation's grid may admit a pattern a hair too long: give pieces back.
+        while (!b.pieces.empty() &&
+               used(b.sum, b.pieces.size()) > stock_[pattern.stock].length + kFit) {
+          const double p = b.pieces.back();
+          b.pieces.pop_back();
+          b.sum -= p;
+          const auto i = static_cast<std::size_t>(
+              std::find(relaxation.lengths.begin(), relaxation.lengths.end(), p) -
+              relaxation.lengths.begin());
+          ++left[i];
+        }
+        if (b.pieces.empty()) continue;
+        reprice(b);
+        boards.push_back(std::move(b));
+      }
+    }
+    std::vector<double> rest;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+      rest.insert(rest.end(), static_cast<std::size_t>(std::max(0, left[i])),
+                  relaxation.lengths[i]);
+    }
+    for (Board& b : packCheapest(rest)) boards.push_back(std::move(b));
+    return boards;
+  }
+
+  void improve(std::vector<Board>& boards) const {
+    for (int round = 0; round < kMaxRounds; ++round) {
+      bool saved = movePieces(boards);
+      saved = swapPieces(boards) || saved;
+      saved = repackPairs(boards) || saved;
+      std::erase_if(boards, [](const Board& b) { return b.pieces.empty(); });
+      if (!saved) break;
+    }
+  }
+
+ private:
+  bool movePieces(std::vector<Board>& boards) const {
+    bool saved = false;
+    for (Board& from : boards) {
+      for (std::size_t i = 0; i < from.pieces.size();) {
+        const double p = from.pieces[i];
+        const double fromAfter = costOf(from.sum - p, from.pieces.size() - 1);
+        bool moved = false;
+        for (Board& to : boards) {
+          if (&to == &from || to.pieces.empty()) continue;
+          const double toAfter = costOf(to.sum + p, to.pieces.size() + 1);
+          if (fromAfter + toAfter < from.cost + to.cost - kGain) {
+            from.pieces.erase(from.pieces.begin() + static_cast<std::ptrdiff_t>(i));
+            from.sum -= p;
+            from.cost = fromAfter;
+            to.pieces.push_back(p);
+            to.sum += p;
+            to.cost = toAfter;
+            moved = saved = true;
+            break;
+          }
+        }
+        if (!moved) ++i;
+      }
+    }
+    return saved;
+  }
+
+  bool swapPieces(std::vector<Board>& boards) const {
+    bool saved = false;
+    for (std::size_t a = 0; a < boards.size(); ++a) {
+      for (std::size_t b = a + 1; b < boards.size(); ++b) {
+        Board& x = boards[a];
+        Board& y = boards[b];
+        for (std::size_t i = 0; i < x.pieces.size(); ++i) {
+          for (std::size_t k = 0; k < y.pieces.size(); ++k) {
+            const double p = x.pieces[i], q = y.pieces[k];
+            if (std::abs(p - q) < kFit) continue;
+            const double xAfter = costOf(x.sum - p + q, x.pieces.size());
+            const double yAfter = costOf(y.sum - q + p, y.pieces.size());
+            if (xAfter + yAfter < x.cost + y.cost - kGain) {
+              std::swap(x.pieces[i], y.pieces[k]);
+              x.sum += q - p, y.sum += p - q;
+              x.cost = xAfter, y.cost = yAfter;
+              saved = true;
+            }
+          }
+        }
+      }
+    }
+    return saved;
+  }
+
+  // Pools the pieces of one board, or of two, and packs them afresh when that is cheaper.
+  bool repackPairs(std::vector<Board>& boards) const {
+    bool saved = false;
+    std::vector<Board> added;
+    const auto tryRepack = [&](Board& x, Board* y) {
+      std::vector<double> pool = x.pieces;
+      if (y) pool.insert(pool.end(), y->pieces.begin(), y->pieces.end());
+      if (pool.size() > kMaxRepackPieces || pool.size() < 2) return;
+      std::sort(pool.begin(), pool.end(), std::greater<>());
+      std::vector<Board> repacked = packCheapest(pool);
+      const double before = x.cost + (y ? y->cost : 0);
+      if (total(repacked) >= before - kGain) return;
+      x = std::move(repacked[0]);
+      if (y) *y = repacked.size() > 1 ? std::move(repacked[1]) : Board{};
+      for (std::size_t r = y ? 2 : 1; r < repacked.size(); ++r) added.push_back(repacked[r]);
+      saved = true;
+    };
+    for (std::size_t a = 0; a < boards.size(); ++a) {
+      if (boards[a].pieces.empty()) continue;
+      tryRepack(boards[a], nullptr);
+      for (std::size_t b = a + 1; b < boards.size(); ++b) {
+        if (!boards[a].pieces.empty() && !boards[b].pieces.empty()) {
+          tryRepack(boards[a], &boards[b]);
+        }
+      }
+    }
+    for (Board& b : added) boards.push_back(std::move(b));
+    return saved;
+  }
+
+  std::span<const StockOption> stock_;
+  double kerf_;
+  double longest_ = 0;
+};
+
+}  // namespace
+
+double usedLength(std::span<const double> pieces, double kerf) {
+  double sum = 0;
+  for (const double p : pieces) sum += p;
+  return pieces.empty() ? 0 : sum + kerf * static_cast<double>(pieces.size() - 1);
+}
+
+std::size_t cheapestStockFor(double used, std::span<const StockOption> stock) {
+  std::size_t best = stock.size();
+  for (std::size_t j = 0; j < stock.size(); ++j) {
+    if (stock[j].length + kFit < used) continue;
+    if (best == stock.size() || stock[j].price < stock[best].price) best = j;
+  }
+  return best;
+}
+
+CuttingPlan planCuts(std::span<const double> pieces, std::span<const StockOption> stock,
+                     double kerf) {
+  CuttingPlan plan;
+  const Relaxation relaxation = solveRelaxation(pieces, stock, kerf);
+  plan.lowerBound = relaxation.lowerBound;
+  if (relaxation.lengths.empty()) return plan;
+
+  std::vector<double> sorted;
+  for (std::size_t i = 0; i < relaxation.lengths.size(); ++i) {
+    sorted.insert(sorted.end(), static_cast<std::size_t>(relaxation.demand[i]),
+                  relaxation.lengths[i]);
+  }
+  const Planner planner(stock, kerf);
+  std::vector<Board> best = planner.packRounded(relaxation);
+  planner.improve(best);
+  std::vector<Board> greedy = planner.packCheapest(sorted);
+  planner.improve(greedy);
+  if (Planner::total(greedy) < Planner::total(best) - kGain) best = std::move(greedy);
+
+  for (Board& b : best) {
+    std::sort(b.pieces.begin(), b.pieces.end(), std::greater<>());
+    const double used = planner.used(b.sum, b.pieces.size());
+    const std::size_t j = cheapestStockFor(used, stock);
+    const double offcut = std::max(0.0, stock[j].length - used - kerf);
+    plan.boards.push_back({j, std::move(b.pieces), offcut});
+    plan.cost += stock[j].price;
+  }
+  std::stable_sort(plan.boards.begin(), plan.boards.end(),
+                   [&](const BoardCut& a, const BoardCut& b) {
+                     if (stock[a.stock].length != stock[b.stock].length) {
+                       return stock[a.stock].length > stock[b.stock].length;
+                     }
+                     return a.offcut < b.offcut;
+                   });
+  return plan;
+}
+
+}  // namespace tindrel::materials
