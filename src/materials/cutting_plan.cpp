@@ -17,6 +17,9 @@ constexpr double kFit = 1e-6;                // inches of slack when checking th
 constexpr double kGain = 1e-9;               // the least saving a change must make
 constexpr int kMaxRounds = 12;               // improvement rounds; each one must have saved money
 constexpr std::size_t kMaxRepackPieces = 8;  // pieces of two boards pooled and repacked
+// Up to this many pieces are grouped onto boards by trying every grouping (3^n steps).
+constexpr std::size_t kMaxExactPieces = 7;
+constexpr std::size_t kMaxExactPlanPieces = 10;  // a whole plan this small is solved exactly
 
 constexpr double kNoPrice = std::numeric_limits<double>::infinity();
 
@@ -84,6 +87,44 @@ class Planner {
       if (cost < bestCost) bestCost = cost, best = std::move(boards);
     }
     return best;
+  }
+
+  // The cheapest grouping of a few pieces onto boards, over every subset of them.
+  std::vector<Board> packExactly(const std::vector<double>& pieces) const {
+    const std::size_t n = pieces.size();
+    const std::size_t all = (std::size_t{1} << n) - 1;
+    std::vector<double> single(all + 1), best(all + 1, kNoPrice);
+    std::vector<std::size_t> firstBoard(all + 1, 0);
+    for (std::size_t mask = 1; mask <= all; ++mask) {
+      double sum = 0;
+      std::size_t count = 0;
+      for (std::size_t i = 0; i < n; ++i) {
+        if (mask >> i & 1) sum += pieces[i], ++count;
+      }
+      single[mask] = costOf(sum, count);
+    }
+    best[0] = 0;
+    for (std::size_t mask = 1; mask <= all; ++mask) {
+      // The board holding the lowest piece of the set, with any of the others.
+      const std::size_t low = mask & (~mask + 1);
+      const std::size_t rest = mask ^ low;
+      for (std::size_t sub = rest;; sub = (sub - 1) & rest) {
+        const std::size_t board = sub | low;
+        const double cost = single[board] + best[mask ^ board];
+        if (cost < best[mask]) best[mask] = cost, firstBoard[mask] = board;
+        if (sub == 0) break;
+      }
+    }
+    std::vector<Board> boards;
+    for (std::size_t mask = all; mask != 0; mask ^= firstBoard[mask]) {
+      Board b;
+      for (std::size_t i = 0; i < n; ++i) {
+        if (firstBoard[mask] >> i & 1) b.pieces.push_back(pieces[i]), b.sum += pieces[i];
+      }
+      reprice(b);
+      boards.push_back(std::move(b));
+    }
+    return boards;
   }
 
   // Boards cut to the relaxation's patterns, as many whole boards of each as it buys, and the
@@ -198,7 +239,8 @@ class Planner {
       if (y) pool.insert(pool.end(), y->pieces.begin(), y->pieces.end());
       if (pool.size() > kMaxRepackPieces || pool.size() < 2) return;
       std::sort(pool.begin(), pool.end(), std::greater<>());
-      std::vector<Board> repacked = packCheapest(pool);
+      std::vector<Board> repacked =
+          pool.size() <= kMaxExactPieces ? packExactly(pool) : packCheapest(pool);
       const double before = x.cost + (y ? y->cost : 0);
       if (total(repacked) >= before - kGain) return;
       x = std::move(repacked[0]);
@@ -254,11 +296,16 @@ CuttingPlan planCuts(std::span<const double> pieces, std::span<const StockOption
                   relaxation.lengths[i]);
   }
   const Planner planner(stock, kerf);
-  std::vector<Board> best = planner.packRounded(relaxation);
-  planner.improve(best);
-  std::vector<Board> greedy = planner.packCheapest(sorted);
-  planner.improve(greedy);
-  if (Planner::total(greedy) < Planner::total(best) - kGain) best = std::move(greedy);
+  std::vector<Board> best;
+  if (sorted.size() <= kMaxExactPlanPieces) {
+    best = planner.packExactly(sorted);
+  } else {
+    best = planner.packRounded(relaxation);
+    planner.improve(best);
+    std::vector<Board> greedy = planner.packCheapest(sorted);
+    planner.improve(greedy);
+    if (Planner::total(greedy) < Planner::total(best) - kGain) best = std::move(greedy);
+  }
 
   for (Board& b : best) {
     std::sort(b.pieces.begin(), b.pieces.end(), std::greater<>());
