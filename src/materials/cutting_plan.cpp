@@ -4,8 +4,10 @@
 // cheapest stock length that still holds its pieces.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
+#include <unordered_set>
 
 #include "materials/cutting_stock.h"
 
@@ -168,10 +170,11 @@ class Planner {
   }
 
   void improve(std::vector<Board>& boards) const {
+    std::unordered_set<std::uint64_t> fruitless;
     for (int round = 0; round < kMaxRounds; ++round) {
       bool saved = movePieces(boards);
       saved = swapPieces(boards) || saved;
-      saved = repackPairs(boards) || saved;
+      saved = repackPairs(boards, fruitless) || saved;
       std::erase_if(boards, [](const Board& b) { return b.pieces.empty(); });
       if (!saved) break;
     }
@@ -230,31 +233,60 @@ class Planner {
     return saved;
   }
 
+  // What a board holds, as a number: boards holding the same pieces repack the same way.
+  static std::uint64_t contentKey(const Board& b) {
+    std::vector<double> sorted = b.pieces;
+    std::sort(sorted.begin(), sorted.end());
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+    for (const double p : sorted) {
+      h ^= static_cast<std::uint64_t>(std::llround(p * 1e6));
+      h *= 1099511628211ull;
+    }
+    return h;
+  }
+
+  static std::uint64_t pairKey(std::uint64_t a, std::uint64_t b) {
+    if (a > b) std::swap(a, b);
+    return a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull + (a << 6) + (a >> 2));
+  }
+
   // Pools the pieces of one board, or of two, and packs them afresh when that is cheaper.
-  bool repackPairs(std::vector<Board>& boards) const {
+  // Poolings that saved nothing are remembered in `fruitless` and not tried again.
+  bool repackPairs(std::vector<Board>& boards, std::unordered_set<std::uint64_t>& fruitless) const {
     bool saved = false;
     std::vector<Board> added;
-    const auto tryRepack = [&](Board& x, Board* y) {
+    std::vector<std::uint64_t> keys(boards.size());
+    for (std::size_t i = 0; i < boards.size(); ++i) keys[i] = contentKey(boards[i]);
+    const auto tryRepack = [&](std::size_t a, std::size_t b) {
+      Board& x = boards[a];
+      Board* y = b < boards.size() ? &boards[b] : nullptr;
       std::vector<double> pool = x.pieces;
       if (y) pool.insert(pool.end(), y->pieces.begin(), y->pieces.end());
       if (pool.size() > kMaxRepackPieces || pool.size() < 2) return;
+      const std::uint64_t key = pairKey(keys[a], y ? keys[b] : 0);
+      if (fruitless.contains(key)) return;
       std::sort(pool.begin(), pool.end(), std::greater<>());
       std::vector<Board> repacked =
           pool.size() <= kMaxExactPieces ? packExactly(pool) : packCheapest(pool);
       const double before = x.cost + (y ? y->cost : 0);
-      if (total(repacked) >= before - kGain) return;
+      if (total(repacked) >= before - kGain) {
+        fruitless.insert(key);
+        return;
+      }
       x = std::move(repacked[0]);
-      if (y) *y = repacked.size() > 1 ? std::move(repacked[1]) : Board{};
+      keys[a] = contentKey(x);
+      if (y) {
+        *y = repacked.size() > 1 ? std::move(repacked[1]) : Board{};
+        keys[b] = contentKey(*y);
+      }
       for (std::size_t r = y ? 2 : 1; r < repacked.size(); ++r) added.push_back(repacked[r]);
       saved = true;
     };
     for (std::size_t a = 0; a < boards.size(); ++a) {
       if (boards[a].pieces.empty()) continue;
-      tryRepack(boards[a], nullptr);
+      tryRepack(a, boards.size());
       for (std::size_t b = a + 1; b < boards.size(); ++b) {
-        if (!boards[a].pieces.empty() && !boards[b].pieces.empty()) {
-          tryRepack(boards[a], &boards[b]);
-        }
+        if (!boards[a].pieces.empty() && !boards[b].pieces.empty()) tryRepack(a, b);
       }
     }
     for (Board& b : added) boards.push_back(std::move(b));

@@ -17,6 +17,9 @@ namespace {
 constexpr double kGridPerInch = 8;
 constexpr double kSameLength = 1e-6;  // inches
 constexpr double kZero = 1e-9;
+// Column generation stops once the relaxation's value is this close to its proven bound: the
+// last iterations of a long tail would change neither the bound nor the plan noticeably.
+constexpr double kCloseEnough = 2e-4;
 
 int gridUnits(double inches) {
   return static_cast<int>(std::floor(inches * kGridPerInch + kZero));
@@ -31,20 +34,17 @@ class PatternPricer {
         best_(static_cast<std::size_t>(maxCapacity) + 1),
         choice_(best_.size()) {}
 
+  // Item by item over all capacities: the loops run straight, which keeps them fast.
   void price(const std::vector<double>& values) {
-    best_[0] = 0;
-    choice_[0] = -1;
-    for (std::size_t c = 1; c < best_.size(); ++c) {
-      double value = best_[c - 1];
-      int chosen = -1;
-      for (std::size_t i = 0; i < weights_.size(); ++i) {
-        const auto w = static_cast<std::size_t>(weights_[i]);
-        if (values[i] <= 0 || w > c) continue;
+    std::fill(best_.begin(), best_.end(), 0.0);
+    std::fill(choice_.begin(), choice_.end(), -1);
+    for (std::size_t i = 0; i < weights_.size(); ++i) {
+      if (values[i] <= 0) continue;
+      const auto w = static_cast<std::size_t>(weights_[i]);
+      for (std::size_t c = w; c < best_.size(); ++c) {
         const double v = best_[c - w] + values[i];
-        if (v > value + 1e-12) value = v, chosen = static_cast<int>(i);
+        if (v > best_[c] + 1e-12) best_[c] = v, choice_[c] = static_cast<int>(i);
       }
-      best_[c] = value;
-      choice_[c] = chosen;
     }
   }
 
@@ -53,14 +53,10 @@ class PatternPricer {
   std::vector<int> pattern(int capacity) const {
     std::vector<int> counts(weights_.size(), 0);
     auto c = static_cast<std::size_t>(capacity);
-    while (c > 0) {
-      const int chosen = choice_[c];
-      if (chosen < 0) {
-        --c;
-        continue;
-      }
-      ++counts[static_cast<std::size_t>(chosen)];
-      c -= static_cast<std::size_t>(weights_[static_cast<std::size_t>(chosen)]);
+    while (c > 0 && choice_[c] >= 0) {
+      const auto chosen = static_cast<std::size_t>(choice_[c]);
+      ++counts[chosen];
+      c -= static_cast<std::size_t>(weights_[chosen]);
     }
     return counts;
   }
@@ -163,6 +159,9 @@ Relaxation solveRelaxation(std::span<const double> pieces, std::span<const Stock
     }
     for (std::size_t k = 0; k < m; ++k) covered += positive[k] * out.demand[k];
     if (worth > 0) out.lowerBound = std::max(out.lowerBound, covered / worth);
+    double value = 0;
+    for (std::size_t r = 0; r < m; ++r) value += basis[r].cost * amount[r];
+    if (value - out.lowerBound <= kCloseEnough * value) break;
 
     Column column;
     const auto mostNegative = std::min_element(duals.begin(), duals.end());
