@@ -260,11 +260,12 @@ class Planner {
     const auto tryRepack = [&](std::size_t a, std::size_t b) {
       Board& x = boards[a];
       Board* y = b < boards.size() ? &boards[b] : nullptr;
-      std::vector<double> pool = x.pieces;
-      if (y) pool.insert(pool.end(), y->pieces.begin(), y->pieces.end());
-      if (pool.size() > kMaxRepackPieces || pool.size() < 2) return;
+      const std::size_t pieces = x.pieces.size() + (y ? y->pieces.size() : 0);
+      if (pieces > kMaxRepackPieces || pieces < 2) return;
       const std::uint64_t key = pairKey(keys[a], y ? keys[b] : 0);
       if (fruitless.contains(key)) return;
+      std::vector<double> pool = x.pieces;
+      if (y) pool.insert(pool.end(), y->pieces.begin(), y->pieces.end());
       std::sort(pool.begin(), pool.end(), std::greater<>());
       std::vector<Board> repacked =
           pool.size() <= kMaxExactPieces ? packExactly(pool) : packCheapest(pool);

@@ -19,7 +19,7 @@ constexpr double kSameLength = 1e-6;  // inches
 constexpr double kZero = 1e-9;
 // Column generation stops once the relaxation's value is this close to its proven bound: the
 // last iterations of a long tail would change neither the bound nor the plan noticeably.
-constexpr double kCloseEnough = 2e-4;
+constexpr double kCloseEnough = 1e-3;
 
 int gridUnits(double inches) {
   return static_cast<int>(std::floor(inches * kGridPerInch + kZero));
