@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "model/catalog.h"
+#include "viewport/layers.h"
+
 namespace tindrel::app {
 
 namespace {
@@ -181,8 +184,28 @@ std::string usageText() {
   tindrel --help | --version
 
 FILE is a design record as JSON ("-" reads standard input). It is merged over the default
-design unless --raw is given. Templates: garden-shed, workshop, lean-to, test, large-barn.
-)";
+design unless --raw is given. Templates: )" +
+         templateIdList() + ".\n";
+}
+
+namespace {
+template <typename Items, typename NameOf>
+std::string joined(const Items& items, NameOf nameOf) {
+  std::string text;
+  for (const auto& item : items) {
+    if (!text.empty()) text += ", ";
+    text += nameOf(item);
+  }
+  return text;
+}
+}  // namespace
+
+std::string templateIdList() {
+  return joined(model::TEMPLATES(), [](const model::Template& t) { return t.id; });
+}
+
+std::string layerNameList() {
+  return joined(viewport::LAYER_PARTS, [](const viewport::Layer& l) { return l.name; });
 }
 
 }  // namespace tindrel::app

@@ -49,4 +49,9 @@ std::optional<model::StartupParams> parseDesignerOptions(const std::vector<std::
 
 std::string usageText();
 
+// The names the messages list, taken from their tables: "garden-shed, workshop, …" and
+// "floor, subfloor, …".
+std::string templateIdList();
+std::string layerNameList();
+
 }  // namespace tindrel::app

@@ -1,12 +1,13 @@
 // Gable roof framing: rafter pairs with gussets and hurricane ties, rake framing, rafter ties,
 // gable studs, the framing of gable openings and the gable cladding.
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "engine/build_context.h"
+#include "engine/cripple_layout.h"
 #include "engine/primitives.h"
 #include "engine/roof_geometry.h"
+#include "engine/tie_tongue.h"
 
 namespace tindrel::engine {
 
@@ -112,21 +113,21 @@ class GableFramer {
     const double xo = f - inward * tie.t, xi = f;
     const double yA = y - tie.w, yB = y + rw + tie.w, ym = y + rw / 2;
     const double yL = ym - tie.th, yR = ym + tie.th;
-    const double zt = eave, zb = eave - tie.td;
     addBox(ties, std::min(xo, xi), yA, eave - tie.t, std::max(xo, xi), yB, eave);
     const double fa = f + inward * tie.fo, fb = f + inward * (tie.fo + tie.fw);
     addBox(ties, std::min(fa, fb), y - tie.t, eave, std::max(fa, fb), y, eave + tie.fh);
     addBox(ties, std::min(fa, fb), y + rw, eave, std::max(fa, fb), y + rw + tie.t, eave + tie.fh);
-    // The tongue: a trapezoid folded down the wall's outer face, closed on its broad faces
-    // and slanted edges.
-    addTriangle(ties, {xo, yA, zt}, {xo, yB, zt}, {xo, yR, zb});
-    addTriangle(ties, {xo, yA, zt}, {xo, yR, zb}, {xo, yL, zb});
-    addTriangle(ties, {xi, yA, zt}, {xi, yR, zb}, {xi, yB, zt});
-    addTriangle(ties, {xi, yA, zt}, {xi, yL, zb}, {xi, yR, zb});
-    addTriangle(ties, {xo, yA, zt}, {xo, yL, zb}, {xi, yL, zb});
-    addTriangle(ties, {xo, yA, zt}, {xi, yL, zb}, {xi, yA, zt});
-    addTriangle(ties, {xo, yB, zt}, {xi, yR, zb}, {xo, yR, zb});
-    addTriangle(ties, {xo, yB, zt}, {xi, yB, zt}, {xi, yR, zb});
+    addTieTongue(ties,
+                 {.alongX = false,
+                  .a = yA,
+                  .b = yB,
+                  .l = yL,
+                  .r = yR,
+                  .outer = xo,
+                  .inner = xi,
+                  .top = eave,
+                  .bottom = eave - tie.td},
+                 TongueLayout::gable);
   }
 
   void buildRakeFraming() {
@@ -234,14 +235,10 @@ class GableFramer {
     ctx_.memberList.addWallMember(PartName::sills, o.e - o.s, plate);
     // Cripples on the stud layout, counted from the west outer face.
     TriangleBuffer& cripples = ctx_.buffer(PartName::cripples);
-    double p = std::ceil((o.s + sw) / spacing) * spacing;
-    for (int step = 0; p < o.e - sw && step < kMaxLayoutSteps; ++step) {
-      if (p > o.s + sw - 0.01 && p + sw < o.e - sw + 0.01) {
-        addBox(cripples, p, r.lo, eave, p + sw, r.hi, sillBot);
-        ctx_.memberList.addWallMember(PartName::cripples, sw, sillBot - eave);
-      }
-      p += spacing;
-    }
+    forEachCripple(o.s + sw, o.e - sw, sw, spacing, kCrippleSlack, [&](double p) {
+      addBox(cripples, p, r.lo, eave, p + sw, r.hi, sillBot);
+      ctx_.memberList.addWallMember(PartName::cripples, sw, sillBot - eave);
+    });
   }
 
   void buildGableOpenings(Wall wall) {

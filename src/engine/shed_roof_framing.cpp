@@ -3,6 +3,7 @@
 #include "engine/build_context.h"
 #include "engine/primitives.h"
 #include "engine/roof_geometry.h"
+#include "engine/tie_tongue.h"
 
 namespace tindrel::engine {
 
@@ -114,28 +115,26 @@ class ShedFramer {
     addBox(ties, x + rw, fN0, hi, x + rw + tie.t, fN1, hi + tie.fh);
 
     // The tongues fold down the outer faces of the south and north framing.
-    {
-      const double yo = skinT - tie.t, yi = skinT, zt = eave, zb = eave - tie.td;
-      addTriangle(ties, {xA, yo, zt}, {xB, yo, zt}, {xR, yo, zb});
-      addTriangle(ties, {xA, yo, zt}, {xR, yo, zb}, {xL, yo, zb});
-      addTriangle(ties, {xA, yi, zt}, {xR, yi, zb}, {xB, yi, zt});
-      addTriangle(ties, {xA, yi, zt}, {xL, yi, zb}, {xR, yi, zb});
-      addTriangle(ties, {xA, yo, zt}, {xL, yo, zb}, {xA, yi, zt});
-      addTriangle(ties, {xA, yi, zt}, {xL, yo, zb}, {xL, yi, zb});
-      addTriangle(ties, {xB, yo, zt}, {xB, yi, zt}, {xR, yo, zb});
-      addTriangle(ties, {xB, yi, zt}, {xR, yi, zb}, {xR, yo, zb});
-    }
-    {
-      const double yo = D - skinT + tie.t, yi = D - skinT, zt = hi, zb = hi - tie.td;
-      addTriangle(ties, {xA, yo, zt}, {xR, yo, zb}, {xB, yo, zt});
-      addTriangle(ties, {xA, yo, zt}, {xL, yo, zb}, {xR, yo, zb});
-      addTriangle(ties, {xA, yi, zt}, {xB, yi, zt}, {xR, yi, zb});
-      addTriangle(ties, {xA, yi, zt}, {xR, yi, zb}, {xL, yi, zb});
-      addTriangle(ties, {xA, yo, zt}, {xA, yi, zt}, {xL, yo, zb});
-      addTriangle(ties, {xA, yi, zt}, {xL, yi, zb}, {xL, yo, zb});
-      addTriangle(ties, {xB, yo, zt}, {xR, yo, zb}, {xB, yi, zt});
-      addTriangle(ties, {xB, yi, zt}, {xR, yo, zb}, {xR, yi, zb});
-    }
+    const TieTongue south{.alongX = true,
+                          .a = xA,
+                          .b = xB,
+                          .l = xL,
+                          .r = xR,
+                          .outer = skinT - tie.t,
+                          .inner = skinT,
+                          .top = eave,
+                          .bottom = eave - tie.td};
+    addTieTongue(ties, south, TongueLayout::shedSouth);
+    const TieTongue north{.alongX = true,
+                          .a = xA,
+                          .b = xB,
+                          .l = xL,
+                          .r = xR,
+                          .outer = D - skinT + tie.t,
+                          .inner = D - skinT,
+                          .top = hi,
+                          .bottom = hi - tie.td};
+    addTieTongue(ties, north, TongueLayout::shedNorth);
   }
 
   BuildContext& ctx_;
