@@ -13,7 +13,7 @@ namespace tindrel::app {
 namespace {
 
 bool isSubcommand(const std::string& word) {
-  return word == "estimate" || word == "framing" || word == "render";
+  return word == "estimate" || word == "takeoff" || word == "framing" || word == "render";
 }
 
 int usageFailure(std::ostream& err, const std::string& message) {
@@ -48,6 +48,9 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
     return kExitBadInput;
   }
   if (line->command == "estimate") return runEstimateCommand(design->record, line->format, out);
+  if (line->command == "takeoff") {
+    return runTakeoffCommand(design->record, line->format, line->kerf, out);
+  }
   if (line->command == "framing") return runFramingCommand(design->record, out);
   return runRenderCommand(design->record, line->render, err);
 }

@@ -27,9 +27,10 @@ struct RenderOptions {
 enum class EstimateFormat { table, csv, json };
 
 struct CommandLine {
-  std::string command;  // "estimate", "framing" or "render"
+  std::string command;  // "estimate", "takeoff", "framing" or "render"
   DesignSource source;
-  EstimateFormat format = EstimateFormat::table;
+  EstimateFormat format = EstimateFormat::table;  // estimate and takeoff
+  double kerf = 0.125;                            // takeoff: saw kerf, inches
   RenderOptions render;
 };
 

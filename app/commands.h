@@ -9,6 +9,9 @@
 namespace tindrel::app {
 
 int runEstimateCommand(const model::ShedConfig& record, EstimateFormat format, std::ostream& out);
+// The lumber takeoff: member list, shopping list and cutting plan; the kerf in inches.
+int runTakeoffCommand(const model::ShedConfig& record, EstimateFormat format, double kerf,
+                      std::ostream& out);
 int runFramingCommand(const model::ShedConfig& record, std::ostream& out);
 // Draws the design headless into a PNG file; problems go to `err`.
 int runRenderCommand(const model::ShedConfig& record, const RenderOptions& options,

@@ -79,6 +79,9 @@ class GableFramer {
     addSlopedBoxX(rafters, -roof_.eo, roof_.g, y, y + rw, tailW, tailW + rd, ridge, ridge + rd);
     addSlopedBoxX(rafters, roof_.g, roof_.width + roof_.eo, y, y + rw, ridge, ridge + rd, tailE,
                   tailE + rd);
+    ctx_.memberList.addSloped(PartName::rafters, rw, rd, roof_.g + roof_.eo, ridge - tailW);
+    ctx_.memberList.addSloped(PartName::rafters, rw, rd, roof_.width + roof_.eo - roof_.g,
+                              ridge - tailE);
   }
 
   void addGusset(double y0, double y1) {
@@ -142,6 +145,7 @@ class GableFramer {
     const double rw = ctx_.dims.rafter_w, rd = roof_.rd;
     const double z0 = roof_.rafterUnderside(x), z1 = roof_.rafterUnderside(x + rw);
     addSlopedBoxX(ctx_.buffer(PartName::rafter_ties), x, x + rw, y0, y1, z0, z0 + rd, z1, z1 + rd);
+    ctx_.memberList.add(PartName::rafter_ties, rw, rd, y1 - y0);
   }
 
   void buildLookouts() {
@@ -176,6 +180,8 @@ class GableFramer {
       if (n % 2 == 0 && wallT + kTieClearance < y && y < D - wallT - kTieClearance) {
         addBox(ctx_.buffer(PartName::rafter_ties), skinT, y + rw, eave, W - skinT,
                y + rw + ctx_.dims.plate, eave + ctx_.dims.stud_d);
+        ctx_.memberList.add(PartName::rafter_ties, ctx_.dims.plate, ctx_.dims.stud_d,
+                            W - 2 * skinT);
       }
       y += ctx_.in.rafterSpacing;
     }
@@ -195,6 +201,7 @@ class GableFramer {
       const double z0 = roof_.rafterUnderside(x), z1 = roof_.rafterUnderside(x + sw);
       if (!blocked && std::min(z0, z1) > eave + kMinStudRise) {
         addSlopedBoxX(studs, x, x + sw, r.lo, r.hi, eave, z0, eave, z1);
+        ctx_.memberList.addRakedTop(PartName::gable_studs, sw, ctx_.dims.stud_d, eave, z0, z1, sw);
       }
       x += spacing;
     }
@@ -206,13 +213,18 @@ class GableFramer {
     const auto addKingStud = [&](double x0, double x1) {
       addSlopedBoxX(ctx_.buffer(PartName::king_studs), x0, x1, r.lo, r.hi, eave,
                     roof_.rafterUnderside(x0), eave, roof_.rafterUnderside(x1));
+      ctx_.memberList.addRakedTop(PartName::king_studs, sw, ctx_.dims.stud_d, eave,
+                                  roof_.rafterUnderside(x0), roof_.rafterUnderside(x1), x1 - x0);
     };
     if (roof_.rafterUnderside(o.s - sw) > eave + kMinStudRise) addKingStud(o.s - sw, o.s);
     if (roof_.rafterUnderside(o.e + sw) > eave + kMinStudRise) addKingStud(o.e, o.e + sw);
     addBox(ctx_.buffer(PartName::headers), o.s, r.lo, o.zTop, o.e, r.hi, hTop);
+    ctx_.memberList.addWallMember(PartName::headers, o.e - o.s, hTop - o.zTop);
     TriangleBuffer& jacks = ctx_.buffer(PartName::jack_studs);
     addBox(jacks, o.s, r.lo, eave, o.s + sw, r.hi, o.zTop);
+    ctx_.memberList.addWallMember(PartName::jack_studs, sw, o.zTop - eave);
     addBox(jacks, o.e - sw, r.lo, eave, o.e, r.hi, o.zTop);
+    ctx_.memberList.addWallMember(PartName::jack_studs, sw, o.zTop - eave);
     if (o.zBot > eave + kGableSillMargin) frameGableSill(o, r);
   }
 
@@ -220,10 +232,13 @@ class GableFramer {
     const double sw = ctx_.dims.stud_w, plate = ctx_.dims.plate, spacing = ctx_.in.studSpacing;
     const double eave = roof_.eave, sillBot = o.zBot - plate;
     addBox(ctx_.buffer(PartName::sills), o.s, r.lo, sillBot, o.e, r.hi, o.zBot);
+    ctx_.memberList.addWallMember(PartName::sills, o.e - o.s, plate);
     // Cripples on the stud layout, counted from the west outer face.
     TriangleBuffer& cripples = ctx_.buffer(PartName::cripples);
-    forEachCripple(o.s + sw, o.e - sw, sw, spacing, kCrippleSlack,
-                   [&](double p) { addBox(cripples, p, r.lo, eave, p + sw, r.hi, sillBot); });
+    forEachCripple(o.s + sw, o.e - sw, sw, spacing, kCrippleSlack, [&](double p) {
+      addBox(cripples, p, r.lo, eave, p + sw, r.hi, sillBot);
+      ctx_.memberList.addWallMember(PartName::cripples, sw, sillBot - eave);
+    });
   }
 
   void buildGableOpenings(Wall wall) {

@@ -43,11 +43,14 @@ class ShedFramer {
     double x = wallT;
     for (int step = 0; x < W - wallT - sw && step < kMaxLayoutSteps; ++step) {
       addBox(studs, x, yLo, ctx_.lv.stud_top, x + sw, yHi, hi - 2 * plate);
+      ctx_.memberList.addWallMember(PartName::studs, sw, hi - 2 * plate - ctx_.lv.stud_top);
       x += ctx_.in.studSpacing;
     }
     TriangleBuffer& plates = ctx_.buffer(PartName::plates);
     addBox(plates, wallT, yLo, hi - 2 * plate, W - wallT, yHi, hi - plate);
+    ctx_.memberList.addWallMember(PartName::plates, W - 2 * wallT, plate);
     addBox(plates, wallT, yLo, hi - plate, W - wallT, yHi, hi);
+    ctx_.memberList.addWallMember(PartName::plates, W - 2 * wallT, plate);
     if (ctx_.dims.sheathing > 0) {
       addBox(ctx_.buffer(PartName::sheathing), 0, D - skinT, eave, W,
              D - skinT + ctx_.dims.sheathing, hi);
@@ -64,7 +67,10 @@ class ShedFramer {
     for (int step = 0; y < D - wallT - sw && step < kMaxLayoutSteps; ++step) {
       // Square-topped, cut at the roof line at the stud's centre.
       const double top = roof_.roofLine(y + sw / 2);
-      if (top > eave + kMinStudRise) addBox(studs, w.framingLo, y, eave, w.framingHi, y + sw, top);
+      if (top > eave + kMinStudRise) {
+        addBox(studs, w.framingLo, y, eave, w.framingHi, y + sw, top);
+        ctx_.memberList.addWallMember(PartName::studs, sw, top - eave);
+      }
       y += ctx_.in.studSpacing;
     }
     addSlopedBoxY(ctx_.buffer(PartName::siding), w.sidingLo, w.sidingHi, siding, D - siding, eave,
@@ -84,6 +90,7 @@ class ShedFramer {
     for (int step = 0; x <= W - skinT && step < kMaxLayoutSteps; ++step) {
       addSlopedBoxY(rafters, x, x + rw, -roof_.eo, D + roof_.eo, lowTail, lowTail + rd, highTail,
                     highTail + rd);
+      ctx_.memberList.addSloped(PartName::rafters, rw, rd, D + 2 * roof_.eo, highTail - lowTail);
       addHurricaneTies(x);
       x += ctx_.in.rafterSpacing;
     }

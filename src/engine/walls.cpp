@@ -98,6 +98,7 @@ class WallFramer {
 
   void member(PartName part, double a0, double a1, double z0, double z1) {
     planes_.box(ctx_.buffer(part), a0, a1, framing_, z0, z1);
+    ctx_.memberList.addWallMember(part, a1 - a0, z1 - z0);
   }
 
   // Doors break the bottom plate; windows sit above it.
