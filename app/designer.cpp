@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QSurfaceFormat>
 
+#include "shell/desktop_services.h"
 #include "ui/design_session.h"
 #include "ui/designer_window.h"
 
@@ -26,6 +27,7 @@ int runDesigner(int argc, char** argv, const model::StartupParams& params) {
   // the view and starts its frame loop. Then the start-up parameters and the first rebuild.
   ui::DesignSession session;
   ui::DesignerWindow window(session);
+  shell::DesktopServices desktop(window);
   session.start(params);
   window.show();
   return application.exec();
