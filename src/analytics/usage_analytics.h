@@ -58,6 +58,8 @@ class UsageAnalytics : public QObject, public UsageEventSink {
   bool disabled() const { return disabled_; }
   bool online() const { return online_; }
   std::size_t pendingCount() const { return pending_.size(); }
+  // Events handed to the client and not yet accepted by the host.
+  std::size_t unsentCount() const { return client_ ? client_->queued() : 0; }
 
  private:
   struct PendingEvent {

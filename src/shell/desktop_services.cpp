@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QTimer>
 
+#include "analytics/app_opened.h"
+#include "analytics/privacy_signal.h"
 #include "shell/app_identity.h"
 #include "shell/build_settings.h"
 
@@ -28,16 +30,29 @@ UpdaterSettings releaseUpdates(const QString& executablePath) {
   UpdaterSettings settings;
   settings.endpoint = QUrl(buildSettings().updateEndpoint);
   settings.pubkey = buildSettings().updatePublicKey;
-  settings.currentVersion = kAppVersion;
+  settings.currentVersion = QCoreApplication::applicationVersion();
   settings.target = platformTarget();
   settings.executablePath = executablePath;
   return settings;
 }
 
+analytics::AnalyticsSettings usageAnalytics() {
+  analytics::AnalyticsSettings settings;
+  settings.projectKey = buildSettings().analyticsKey;
+  settings.host = QUrl(buildSettings().analyticsHost);
+  settings.platform = "desktop";
+  settings.privacySignal = analytics::doNotTrackRequested();
+  return settings;
+}
+
+// Long enough for one batch to a healthy host; short enough that a dead one goes unnoticed.
+constexpr std::chrono::milliseconds kLastDeliveryLimit{1500};
+
 }  // namespace
 
 DesktopServices::DesktopServices(QWidget& window)
-    : native_(window, QCoreApplication::applicationFilePath()),
+    : analytics_(profile_, usageAnalytics()),
+      native_(window, QCoreApplication::applicationFilePath()),
       updater_(releaseUpdates(QCoreApplication::applicationFilePath())),
       updateFlow_(updater_, native_) {
   QGuiApplication::setDesktopFileName(kAppIdentifier);
@@ -45,6 +60,16 @@ DesktopServices::DesktopServices(QWidget& window)
   QApplication::setWindowIcon(icon);
   window.setWindowIcon(icon);
   QTimer::singleShot(0, &updateFlow_, &UpdateFlow::run);
+
+  analytics_.start();
+  analytics_.followNetworkReachability();
+  analytics::sendAppOpened(analytics_, profile_);
+  QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &analytics_,
+                   &analytics::UsageAnalytics::windowClosed);
+}
+
+DesktopServices::~DesktopServices() {
+  analytics_.deliverBeforeExit(kLastDeliveryLimit);
 }
 
 }  // namespace tindrel::shell

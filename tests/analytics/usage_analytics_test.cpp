@@ -114,6 +114,13 @@ TEST_F(UsageAnalyticsTest, EventsCarryTheirPropertiesTimeAndIdentity) {
   EXPECT_EQ(events[1]["event"], "app_opened");
   EXPECT_EQ(events[2]["event"], "layer_toggled");
 
+  // Closing the window sends the page leave, and the end of the run waits for it briefly.
+  analytics.windowClosed();
+  analytics.deliverBeforeExit(std::chrono::milliseconds(5000));
+  ASSERT_EQ(received().size(), 4u);
+  EXPECT_EQ(received().back()["event"], "$pageleave");
+  EXPECT_EQ(received().back()["properties"]["distinct_id"], *deviceId);
+
   // The next run of the same profile keeps the id.
   UsageAnalytics nextRun(store, settings());
   nextRun.start();
@@ -147,7 +154,8 @@ TEST_F(UsageAnalyticsTest, PlatformNetworkReportsHoldAndReleaseEvents) {
   UsageAnalytics analytics(store, settings());
   analytics.start();
   // A delivery proves the network is there, so the report comes after the first one.
-  ASSERT_TRUE(processEventsUntil([&] { return !received().empty(); }));
+  ASSERT_TRUE(
+      processEventsUntil([&] { return analytics.ready() && analytics.unsentCount() == 0; }));
   analytics.setOnline(false);
   analytics.trackEvent("undo");
   analytics.trackEvent("redo");
