@@ -4,6 +4,7 @@
 #include <QSurfaceFormat>
 
 #include "model/working_snapshot.h"
+#include "shell/desktop_services.h"
 #include "shell/settings_store.h"
 #include "ui/design_session.h"
 #include "ui/designer_window.h"
@@ -35,6 +36,7 @@ int runDesigner(int argc, char** argv, const model::StartupParams& params) {
   // the view and starts its frame loop. Then the start-up parameters and the first rebuild.
   ui::DesignSession session;
   ui::DesignerWindow window(session);
+  shell::DesktopServices desktop(window);
   session.start(params);
   window.show();
   return application.exec();

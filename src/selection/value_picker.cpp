@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/catalog.h"
+#include "selection/opening_entry.h"
 #include "selection/placement.h"
 
 namespace tindrel::selection {
@@ -108,7 +109,7 @@ std::optional<AdHocPickerSpec> pickerFor(const model::ShedConfig& design,
       picker.label = "Grid Columns";
       picker.unit.clear();
       range(1, std::max(2.0, std::floor((entry.width - 3) / 4)),
-            model::numberOrFallback(*stored, "grid_cols", 1));
+            numberOrFallback(*stored, "grid_cols", 1));
       edit.field = OpeningField::grid_cols;
       edit.roundValue = true;
       break;
@@ -120,7 +121,7 @@ std::optional<AdHocPickerSpec> pickerFor(const model::ShedConfig& design,
       picker.label = doubleHung ? "Grid Rows (per sash)" : "Grid Rows";
       picker.unit.clear();
       range(1, std::max(2.0, std::floor((sash - 1) / 3)),
-            model::numberOrFallback(*stored, "grid_rows", 1));
+            numberOrFallback(*stored, "grid_rows", 1));
       edit.field = OpeningField::grid_rows;
       edit.roundValue = true;
       break;
