@@ -15,6 +15,15 @@ std::optional<double> numberAt(const Json& record, std::string_view key) {
   return v->get<double>();
 }
 
+double numberOrFallback(const Json& record, std::string_view key, double fallback) {
+  const auto v = numberAt(record, key);
+  return (v && *v != 0.0) ? *v : fallback;
+}
+
+double numberIfAbsent(const Json& record, std::string_view key, double fallback) {
+  return numberAt(record, key).value_or(fallback);
+}
+
 std::optional<std::string> stringAt(const Json& record, std::string_view key) {
   const Json* v = valueAt(record, key);
   if (v == nullptr || !v->is_string()) return std::nullopt;

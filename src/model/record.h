@@ -24,7 +24,12 @@ std::optional<double> numberAt(const Json& record, std::string_view key);
 std::optional<std::string> stringAt(const Json& record, std::string_view key);
 std::optional<bool> boolAt(const Json& record, std::string_view key);
 
-// Numbers are read with their bounds and fallbacks through model/record_fields.h.
+// The engine, the estimate and the name read numbers with their bounds and fallbacks through
+// model/record_fields.h. The interface's own readers (summary, selection panel) state theirs
+// at each read: `numberOrFallback` falls back when the number is missing or 0,
+// `numberIfAbsent` only when it is missing (an explicit 0 stays 0).
+double numberOrFallback(const Json& record, std::string_view key, double fallback);
+double numberIfAbsent(const Json& record, std::string_view key, double fallback);
 // Strings fall back when missing, empty or not a string.
 std::string stringOrFallback(const Json& record, std::string_view key, std::string_view fallback);
 

@@ -70,6 +70,13 @@ SnapshotRead readWorkingShed(const std::string& text) {
 
 }  // namespace
 
+SnapshotOutcome snapshotWorkingShed(KeyValueStore& store, const ShedConfig& record,
+                                    const DesignsManager* manager, std::int64_t nowMs) {
+  if (manager != nullptr && manager->activeDesignId()) return SnapshotOutcome::Skipped;
+  return writeWorkingShed(store, record, nowMs) ? SnapshotOutcome::Written
+                                                : SnapshotOutcome::Refused;
+}
+
 std::optional<WorkingShedSnapshot> loadWorkingShed(const KeyValueStore& store) {
   const auto text = store.get(kWorkingShedKey);
   if (!text) return std::nullopt;
@@ -106,6 +113,22 @@ std::string commitShedName(ShedConfig& record, const std::string& text) {
   }
   record["NAME"] = name;
   return name;
+}
+
+std::string commitShedName(ShedConfig& record, const std::string& text, DesignsManager* manager,
+                           KeyValueStore& store) {
+  const std::string name = commitShedName(record, text);
+  if (manager == nullptr || !stringAt(record, "NAME")) return name;
+  if (const auto active = manager->activeDesignId()) {
+    manager->renameDesign(*active, name);
+  } else if (manager->newDesign(name)) {
+    store.remove(kWorkingShedKey);
+  }
+  return name;
+}
+
+bool saveAsNewDesign(const ShedConfig& record, DesignsManager* manager) {
+  return manager != nullptr && manager->newDesign(shedName(record));
 }
 
 }  // namespace tindrel::model

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "model/designs_manager.h"
 #include "model/key_value_store.h"
 #include "model/record.h"
 
@@ -41,8 +42,22 @@ std::optional<WorkingShedSnapshot> loadWorkingShed(const KeyValueStore& store);
 // Returns the warning to log, or nothing when the snapshot is absent or readable.
 std::optional<std::string> setAsideUnreadableWorkingShed(KeyValueStore& store);
 
+enum class SnapshotOutcome { Written, Skipped, Refused };
+// The periodic write: skipped while a saved design is being viewed (`manager` may be null).
+SnapshotOutcome snapshotWorkingShed(KeyValueStore& store, const ShedConfig& record,
+                                    const DesignsManager* manager, std::int64_t nowMs);
+
 // Sets or clears NAME: an empty (after trimming) name or the default name removes NAME.
 // Returns the name that is now in effect.
 std::string commitShedName(ShedConfig& record, const std::string& text);
+// The same, then tells an installed designs manager: the active saved design is renamed, or,
+// with none active, a manager that saves new designs takes the named design over from the
+// working snapshot, which is then removed. Clearing the name tells nobody.
+std::string commitShedName(ShedConfig& record, const std::string& text, DesignsManager* manager,
+                           KeyValueStore& store);
+
+// Saves the live design as a new saved design under its name; false when no manager does
+// that, and then nothing happens.
+bool saveAsNewDesign(const ShedConfig& record, DesignsManager* manager);
 
 }  // namespace tindrel::model

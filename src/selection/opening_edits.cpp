@@ -110,7 +110,7 @@ EditOutcome toggleWindowOperable(model::ShedConfig& design, int index,
   record(recordUndo, UndoStep::snapshot);
   const bool becomesDoubleHung = !isDoubleHung(*entry);
   (*entry)["operable"] = becomesDoubleHung;
-  if (numberOrFallback(*entry, "grid_rows", 0) == 0) {
+  if (model::numberOrFallback(*entry, "grid_rows", 0) == 0) {
     // A double-hung window's rows count per sash: two sashes by default.
     (*entry)["grid_rows"] = becomesDoubleHung ? 2 : 1;
   }
@@ -130,7 +130,7 @@ EditOutcome toggleDoorType(model::ShedConfig& design, int index, const RecordUnd
   Json* entry = openingAt(design, OpeningKind::door, index);
   if (entry == nullptr) return missingEntry(OpeningKind::door, index);
   record(recordUndo, UndoStep::snapshot);
-  const double width = numberOrFallback(*entry, "width", 36);
+  const double width = model::numberOrFallback(*entry, "width", 36);
   if (isDoubleDoor(*entry)) {
     (*entry)["type"] = "single";
     (*entry)["width"] = recordNumber(std::min(width, 36.0));

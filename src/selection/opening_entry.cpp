@@ -9,11 +9,6 @@
 
 namespace tindrel::selection {
 
-double numberOrFallback(const model::Json& object, std::string_view key, double fallback) {
-  const auto v = model::numberAt(object, key);
-  return (v && *v != 0.0) ? *v : fallback;
-}
-
 using model::Json;
 
 std::string_view openingKindText(OpeningKind kind) {
@@ -49,7 +44,7 @@ int openingCount(const model::ShedConfig& design, OpeningKind kind) {
 
 double shownSill(const Json& entry, OpeningKind kind) {
   const bool ordinaryWindow = kind == OpeningKind::window && !isGableEntry(entry);
-  return numberOrFallback(entry, "sill_height", ordinaryWindow ? 48 : 96);
+  return model::numberOrFallback(entry, "sill_height", ordinaryWindow ? 48 : 96);
 }
 
 std::string defaultWallOf(OpeningKind kind) {
@@ -78,10 +73,10 @@ struct OpeningFallbacks {
 OpeningEntry readWith(const Json& entry, OpeningKind kind, OpeningFallbacks fallbacks) {
   OpeningEntry o;
   o.wall = model::stringOrFallback(entry, "wall", defaultWallOf(kind));
-  o.width = numberOrFallback(entry, "width", fallbacks.width);
-  o.height = numberOrFallback(entry, "height", fallbacks.height);
-  o.sill = numberOrFallback(entry, "sill_height", fallbacks.sill);
-  o.centerPct = numberOrFallback(entry, "x_center_pct", 50);
+  o.width = model::numberOrFallback(entry, "width", fallbacks.width);
+  o.height = model::numberOrFallback(entry, "height", fallbacks.height);
+  o.sill = model::numberOrFallback(entry, "sill_height", fallbacks.sill);
+  o.centerPct = model::numberOrFallback(entry, "x_center_pct", 50);
   o.gable = isGableEntry(entry);
   return o;
 }
@@ -107,7 +102,7 @@ namespace {
 // A length no shed can have reads as absent, as the engine reads it, so the walls placed on
 // here are the walls it builds.
 double usableLengthFt(const model::ShedConfig& design, std::string_view key, double fallback) {
-  const double value = numberOrFallback(design, key, fallback);
+  const double value = model::numberOrFallback(design, key, fallback);
   return value > 0 && value <= engine::kMaxUsableLength ? value : fallback;
 }
 

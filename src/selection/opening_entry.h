@@ -17,10 +17,6 @@ std::optional<OpeningKind> openingKindFromText(std::string_view text);
 // "DOORS" or "WINDOWS".
 std::string_view openingListKey(OpeningKind kind);
 
-// The number at key, or `fallback` when it is missing, not a number or 0. The selection
-// layer reads with its own fallbacks, given at each read.
-double numberOrFallback(const model::Json& object, std::string_view key, double fallback);
-
 // A door or window entry as placement reads it.
 struct OpeningEntry {
   std::string wall;  // door "south", window "east" when unset

@@ -141,10 +141,10 @@ std::optional<double> validatePosition(const model::ShedConfig& design, OpeningK
 
 double gableHeightAt(const model::ShedConfig& design, double pct, double widthIn) {
   const double width = shedWidthFt(design);
-  const double pitch = numberOrFallback(design, "ROOF_PITCH", 5);
+  const double pitch = model::numberOrFallback(design, "ROOF_PITCH", 5);
   // The engine builds the ridge within this range whatever the record holds.
   const double ridgeFraction =
-      std::clamp(numberOrFallback(design, "RIDGE_POSITION", 0.5), 0.1, 0.9);
+      std::clamp(model::numberOrFallback(design, "RIDGE_POSITION", 0.5), 0.1, 0.9);
   const double ridge = width * ridgeFraction;
   const double peak = pitch / 12 * std::min(ridge, width - ridge);
   const auto roofLine = [&](double x) {

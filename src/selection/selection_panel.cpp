@@ -73,11 +73,12 @@ void addWindowBlock(std::vector<PanelRow>& rows, const model::ShedConfig& design
   rows.push_back(control(
       "Position", {field(shownDistance(w, frame), opening(PickerTarget::windowPosition, index)),
                    positionChooser(frame, OpeningKind::window, index)}));
-  std::vector<PanelItem> grid = {field(shortestDecimal(numberOrFallback(stored, "grid_cols", 1)),
-                                       opening(PickerTarget::windowCols, index)),
-                                 text("×"),
-                                 field(shortestDecimal(numberOrFallback(stored, "grid_rows", 1)),
-                                       opening(PickerTarget::windowRows, index))};
+  std::vector<PanelItem> grid = {
+      field(shortestDecimal(model::numberOrFallback(stored, "grid_cols", 1)),
+            opening(PickerTarget::windowCols, index)),
+      text("×"),
+      field(shortestDecimal(model::numberOrFallback(stored, "grid_rows", 1)),
+            opening(PickerTarget::windowRows, index))};
   if (doubleHung) grid.push_back({PanelItemKind::hint, "per sash", false, {}});
   rows.push_back(control("Grid", std::move(grid)));
 
@@ -122,7 +123,7 @@ void addDoorBlock(std::vector<PanelRow>& rows, const model::ShedConfig& design, 
 }
 
 PanelRow pitchRow(const model::ShedConfig& design) {
-  return control("Pitch", {field(shortestDecimal(numberOrFallback(design, "ROOF_PITCH", 5)),
+  return control("Pitch", {field(shortestDecimal(model::numberOrFallback(design, "ROOF_PITCH", 5)),
                                  shedParam("ROOF_PITCH")),
                            text("/12")});
 }
@@ -142,13 +143,13 @@ void addRoofBlock(std::vector<PanelRow>& rows, const model::ShedConfig& design) 
   rows.push_back(info("Type", type));
   rows.push_back(pitchRow(design));
   // Stored overhangs are shown as they are, zero included.
-  rows.push_back(
-      control("Overhangs", {text("eave"),
-                            field(feet(model::numberAt(design, "OVERHANG_EAVE").value_or(1)),
-                                  shedParam("OVERHANG_EAVE")),
-                            text("· rake"),
-                            field(feet(model::numberAt(design, "OVERHANG_RAKE").value_or(0.5)),
-                                  shedParam("OVERHANG_RAKE"))}));
+  rows.push_back(control(
+      "Overhangs",
+      {text("eave"),
+       field(feet(model::numberIfAbsent(design, "OVERHANG_EAVE", 1)), shedParam("OVERHANG_EAVE")),
+       text("· rake"),
+       field(feet(model::numberIfAbsent(design, "OVERHANG_RAKE", 0.5)),
+             shedParam("OVERHANG_RAKE"))}));
 }
 
 void addGableBlock(std::vector<PanelRow>& rows, const model::ShedConfig& design,

@@ -109,7 +109,7 @@ std::optional<AdHocPickerSpec> pickerFor(const model::ShedConfig& design,
       picker.label = "Grid Columns";
       picker.unit.clear();
       range(1, std::max(2.0, std::floor((entry.width - 3) / 4)),
-            numberOrFallback(*stored, "grid_cols", 1));
+            model::numberOrFallback(*stored, "grid_cols", 1));
       edit.field = OpeningField::grid_cols;
       edit.roundValue = true;
       break;
@@ -121,7 +121,7 @@ std::optional<AdHocPickerSpec> pickerFor(const model::ShedConfig& design,
       picker.label = doubleHung ? "Grid Rows (per sash)" : "Grid Rows";
       picker.unit.clear();
       range(1, std::max(2.0, std::floor((sash - 1) / 3)),
-            numberOrFallback(*stored, "grid_rows", 1));
+            model::numberOrFallback(*stored, "grid_rows", 1));
       edit.field = OpeningField::grid_rows;
       edit.roundValue = true;
       break;

@@ -1,42 +1,97 @@
 #include "shell/settings_store.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QtGlobal>
+
+#include "model/record.h"
+
 namespace tindrel::shell {
 
 namespace {
-// Keys such as `_sf_working_shed` are stored verbatim; QSettings would otherwise read a "/"
-// in a key as a group separator.
-QString storedKey(const std::string& key) {
-  return QString::fromStdString(key).replace('/', QStringLiteral("%2F"));
+QString defaultPath() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/Tindrel/profile.json");
 }
 }  // namespace
 
-SettingsStore::SettingsStore()
-    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                            QStringLiteral("Tindrel"), QStringLiteral("Tindrel"))) {
-  // Write through a temporary file and rename, so a crash never leaves half a file.
-  settings_->setAtomicSyncRequired(true);
+SettingsStore::SettingsStore() : SettingsStore(defaultPath()) {}
+
+SettingsStore::SettingsStore(const QString& path) : path_(path) {}
+
+std::optional<SettingsStore::Values> SettingsStore::read() const {
+  Values values;
+  QFile file(path_);
+  if (!file.exists()) return values;
+  if (!file.open(QIODevice::ReadOnly)) {
+    qWarning("Profile store %s cannot be read: %s", qPrintable(path_),
+             qPrintable(file.errorString()));
+    return std::nullopt;
+  }
+  const QByteArray bytes = file.readAll();
+  const model::Json parsed =
+      model::Json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
+  if (!parsed.is_object()) {
+    if (!unreadable_) {
+      qWarning("Profile store %s is not a JSON object; it is set aside at the next write",
+               qPrintable(path_));
+    }
+    unreadable_ = true;
+    return values;
+  }
+  for (const auto& [key, value] : parsed.items()) {
+    if (value.is_string()) values[key] = value.get<std::string>();
+  }
+  return values;
 }
 
-SettingsStore::SettingsStore(const QString& iniPath)
-    : settings_(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)) {
-  settings_->setAtomicSyncRequired(true);
+bool SettingsStore::write(const Values& values) {
+  QDir().mkpath(QFileInfo(path_).absolutePath());
+  if (unreadable_) {
+    const QString aside = path_ + QStringLiteral(".unreadable");
+    QFile::remove(aside);
+    if (QFile::rename(path_, aside)) unreadable_ = false;
+  }
+  model::Json object = model::Json::object();
+  for (const auto& [key, value] : values) object[key] = value;
+  const std::string text = object.dump(2) + "\n";
+
+  QSaveFile file(path_);
+  // Never fall back to writing the file in place: a refused write is better than half a file.
+  file.setDirectWriteFallback(false);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (file.write(text.data(), static_cast<qint64>(text.size())) !=
+      static_cast<qint64>(text.size())) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
 }
 
 std::optional<std::string> SettingsStore::get(const std::string& key) const {
-  const QVariant value = settings_->value(storedKey(key));
-  if (!value.isValid()) return std::nullopt;
-  return value.toString().toStdString();
+  const auto values = read();
+  if (!values) return std::nullopt;
+  const auto it = values->find(key);
+  if (it == values->end()) return std::nullopt;
+  return it->second;
 }
 
+// A file that exists but cannot be read refuses writes: replacing it would lose every other
+// key in it.
 bool SettingsStore::set(const std::string& key, const std::string& value) {
-  settings_->setValue(storedKey(key), QString::fromStdString(value));
-  settings_->sync();
-  return settings_->status() == QSettings::NoError;
+  auto values = read();
+  if (!values) return false;
+  (*values)[key] = value;
+  return write(*values);
 }
 
 void SettingsStore::remove(const std::string& key) {
-  settings_->remove(storedKey(key));
-  settings_->sync();
+  auto values = read();
+  if (!values || values->erase(key) == 0) return;
+  write(*values);
 }
 
 }  // namespace tindrel::shell

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fake_designs_manager.h"
 #include "model/catalog.h"
 
 namespace tindrel::model {
@@ -67,6 +68,68 @@ TEST(CommitShedName, SetsTrimmedNamesAndClearsDefaultOrBlankOnes) {
 
   r["WIDTH"] = 12;
   EXPECT_EQ(makeWorkingSnapshot(r, 0).name, "12x16 Shed");
+}
+
+}  // namespace
+}  // namespace tindrel::model
+
+namespace tindrel::model {
+namespace {
+
+using tindrel::testing::BareDesignsManager;
+using tindrel::testing::FakeDesignsManager;
+
+TEST(CommitShedName, TellsAnInstalledManager) {
+  MemoryStore store;
+  ASSERT_TRUE(writeWorkingShed(store, DEFAULTS(), 1));
+  ShedConfig r = DEFAULTS();
+
+  // Without a manager only NAME changes.
+  EXPECT_EQ(commitShedName(r, " Tool shed ", nullptr, store), "Tool shed");
+  EXPECT_TRUE(store.get(kWorkingShedKey));
+
+  // A manager that cannot start new designs leaves the snapshot in place.
+  BareDesignsManager bare;
+  commitShedName(r, "Other", &bare, store);
+  EXPECT_TRUE(store.get(kWorkingShedKey));
+
+  // With no saved design active the named design becomes a new saved design.
+  FakeDesignsManager manager;
+  commitShedName(r, "Potting shed", &manager, store);
+  EXPECT_EQ(manager.calls, std::vector<std::string>{"newDesign Potting shed"});
+  EXPECT_FALSE(store.get(kWorkingShedKey));
+
+  // With one active it is renamed; clearing the name tells nobody.
+  manager.calls.clear();
+  manager.active = "b";
+  commitShedName(r, "Barn", &manager, store);
+  commitShedName(r, "10x16 Shed", &manager, store);
+  EXPECT_EQ(manager.calls, std::vector<std::string>{"renameDesign b Barn"});
+  EXPECT_FALSE(r.contains("NAME"));
+}
+
+TEST(WorkingSnapshot, SkippedWhileASavedDesignIsViewed) {
+  MemoryStore store;
+  BareDesignsManager manager;
+  EXPECT_EQ(snapshotWorkingShed(store, DEFAULTS(), nullptr, 5), SnapshotOutcome::Written);
+  EXPECT_EQ(snapshotWorkingShed(store, DEFAULTS(), &manager, 6), SnapshotOutcome::Written);
+  manager.active = "a";
+  EXPECT_EQ(snapshotWorkingShed(store, DEFAULTS(), &manager, 7), SnapshotOutcome::Skipped);
+  EXPECT_EQ(loadWorkingShed(store)->savedAt, 6);
+  manager.active.reset();
+  store.refuseWrites(true);
+  EXPECT_EQ(snapshotWorkingShed(store, DEFAULTS(), &manager, 8), SnapshotOutcome::Refused);
+  EXPECT_EQ(loadWorkingShed(store)->savedAt, 6);
+}
+
+TEST(SaveAsNewDesign, NeedsAManagerThatSavesNewDesigns) {
+  ShedConfig r = DEFAULTS();
+  BareDesignsManager bare;
+  EXPECT_FALSE(saveAsNewDesign(r, nullptr));
+  EXPECT_FALSE(saveAsNewDesign(r, &bare));
+  FakeDesignsManager manager;
+  EXPECT_TRUE(saveAsNewDesign(r, &manager));
+  EXPECT_EQ(manager.calls, std::vector<std::string>{"newDesign 10x16 Shed"});
 }
 
 }  // namespace

@@ -1,21 +1,32 @@
 #include "shell/settings_store.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <thread>
 
 #include "model/catalog.h"
+#include "model/record.h"
 #include "model/working_snapshot.h"
+
+extern char** environ;
 
 namespace tindrel::shell {
 namespace {
 
 TEST(SettingsStore, KeepsValuesAcrossInstancesOnDisk) {
   QTemporaryDir dir;
-  const QString path = dir.filePath("tindrel.ini");
+  const QString path = dir.filePath("profile.json");
   const std::string text = R"({"name":"10x16 Shed","config":{"NAME":"a/b \"q\" =;#"}})";
   {
     SettingsStore store(path);
@@ -32,9 +43,9 @@ TEST(SettingsStore, KeepsValuesAcrossInstancesOnDisk) {
 
 TEST(SettingsStore, WorkingSnapshotRoundTripsThroughTheFile) {
   QTemporaryDir dir;
-  SettingsStore store(dir.filePath("tindrel.ini"));
+  SettingsStore store(dir.filePath("profile.json"));
   ASSERT_TRUE(model::writeWorkingShed(store, model::DEFAULTS(), 42));
-  const auto loaded = model::loadWorkingShed(SettingsStore(dir.filePath("tindrel.ini")));
+  const auto loaded = model::loadWorkingShed(SettingsStore(dir.filePath("profile.json")));
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->config, model::DEFAULTS());
   EXPECT_EQ(loaded->savedAt, 42);
@@ -43,9 +54,107 @@ TEST(SettingsStore, WorkingSnapshotRoundTripsThroughTheFile) {
 TEST(SettingsStore, AWriteThatCannotLandIsRefused) {
   QTemporaryDir dir;
   // A folder where the file should be: no rights can make that writable, root's included.
-  QDir(dir.path()).mkdir("tindrel.ini");
-  SettingsStore store(dir.filePath("tindrel.ini"));
+  QDir(dir.path()).mkdir("profile.json");
+  SettingsStore store(dir.filePath("profile.json"));
   EXPECT_FALSE(store.set("_sf_working_shed", "{}"));
+  EXPECT_FALSE(store.get("_sf_working_shed"));
+  // Once the obstacle is gone the next write lands.
+  QDir(dir.path()).rmdir("profile.json");
+  EXPECT_TRUE(store.set("_sf_working_shed", "{}"));
+}
+
+TEST(SettingsStore, AnUnreadableFileIsSetAsideNotLost) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("profile.json");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\"_sf_units\": \"m\",");  // cut off
+  }
+  SettingsStore store(path);
+  EXPECT_FALSE(store.get("_sf_units"));
+  ASSERT_TRUE(store.set("_sf_units", "in"));
+  EXPECT_EQ(store.get("_sf_units"), "in");
+  QFile aside(path + ".unreadable");
+  ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+  EXPECT_EQ(aside.readAll(), "{\"_sf_units\": \"m\",");
+}
+
+// The child side of the kill test below: when this program is started with the variable set,
+// it writes numbered snapshots to that file as fast as it can until it is killed.
+constexpr const char* kWriterVariable = "TINDREL_STORE_WRITER";
+constexpr std::size_t kPayloadSize = 300000;
+
+std::string snapshotText(long number) {
+  return model::Json{{"n", number}, {"payload", std::string(kPayloadSize, char('a' + number % 26))}}
+      .dump();
+}
+
+// Reads a stored snapshot back; -1 when it is not a complete one.
+long snapshotNumber(const std::string& text) {
+  const model::Json parsed = model::Json::parse(text, nullptr, false);
+  const auto number = model::numberAt(parsed, "n");
+  const auto payload = model::stringAt(parsed, "payload");
+  if (!number || !payload || payload->size() != kPayloadSize) return -1;
+  const long n = static_cast<long>(*number);
+  if (payload->find_first_not_of(char('a' + n % 26)) != std::string::npos) return -1;
+  return n;
+}
+
+[[maybe_unused]] const bool writerChild = [] {
+  const char* path = std::getenv(kWriterVariable);
+  if (path == nullptr) return false;
+  SettingsStore store(QString::fromLocal8Bit(path));
+  const auto stored = store.get(model::kWorkingShedKey);
+  long number = stored ? snapshotNumber(*stored) : 0;
+  if (number < 0) _exit(3);
+  for (;;) store.set(model::kWorkingShedKey, snapshotText(++number));
+}();
+
+TEST(SettingsStore, SurvivesTheWriterBeingKilledAtAnyMoment) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("profile.json");
+  {
+    SettingsStore store(path);
+    ASSERT_TRUE(store.set("_sf_units", "m"));
+    ASSERT_TRUE(store.set(model::kWorkingShedKey, snapshotText(0)));
+  }
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> delayMicroseconds(0, 40000);
+
+  const std::string variable = std::string(kWriterVariable) + "=" + path.toStdString();
+  std::vector<char*> environment;
+  for (char** e = environ; *e != nullptr; ++e) environment.push_back(*e);
+  environment.push_back(const_cast<char*>(variable.c_str()));
+  environment.push_back(nullptr);
+  char program[] = "/proc/self/exe";
+  char* arguments[] = {program, nullptr};
+
+  long last = 0;
+  for (int round = 0; round < 30; ++round) {
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, program, nullptr, nullptr, arguments, environment.data()), 0);
+    // Let the child get going, then kill it at a random moment among its writes.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (snapshotNumber(SettingsStore(path).get(model::kWorkingShedKey).value_or("")) <= last &&
+           std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself in round " << round;
+
+    SettingsStore store(path);
+    const long number = snapshotNumber(store.get(model::kWorkingShedKey).value_or(""));
+    ASSERT_GE(number, last) << "round " << round;
+    EXPECT_GT(number, 0);
+    ASSERT_EQ(store.get("_sf_units"), "m") << "round " << round;
+    last = number;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+// The designs list under the name bar (`shed-dropdown`): "New shed", the design being edited
+// with its rename field, and, when a designs manager keeps saved designs, one row per saved
+// design and one for the working shed. Manager operations are called only when a manager is
+// installed and provides them.
+#include <QFrame>
+#include <QString>
+
+#include "model/designs_manager.h"
+#include "model/key_value_store.h"
+#include "model/record.h"
+
+class QLabel;
+class QVBoxLayout;
+
+namespace tindrel::ui {
+
+class DesignsDropdown : public QFrame {
+  Q_OBJECT
+
+ public:
+  // Rows are rebuilt this long after a rename or delete prompt, once the manager is done.
+  static constexpr int kPromptRebuildMs = 100;
+
+  DesignsDropdown(const model::ShedConfig& record, model::KeyValueStore& store,
+                  QWidget* parent = nullptr);
+
+  void setDesignsManager(model::DesignsManager* manager) { manager_ = manager; }
+
+  // Shows the list with fresh rows, or hides it.
+  void setOpen(bool open);
+  bool isOpen() const { return open_; }
+  // Rebuilds the rows from the record, the saved designs list and the working snapshot.
+  void rebuild();
+
+ signals:
+  void openChanged(bool open);
+  void newShedRequested();
+  // A rename field of the current design was left with this text.
+  void nameCommitted(const QString& text);
+  void restoreWorkingShedRequested();
+  // A click on a saved design: the working snapshot is to be written now, before the switch.
+  void aboutToSwitchDesign();
+  // A saved design became the live one.
+  void designSwitched();
+
+ private:
+  QWidget* liveOrActiveRow(const QString& id, const QString& name, const QString& dimensions,
+                           bool saved);
+  QWidget* clickableRow(const QString& name, const QString& dimensions, const QString& tooltip);
+  void switchTo(const QString& id);
+
+  const model::ShedConfig& record_;
+  model::KeyValueStore& store_;
+  model::DesignsManager* manager_ = nullptr;
+  QLabel* empty_;
+  QWidget* list_;
+  QVBoxLayout* rows_;
+  bool open_ = false;
+};
+
+}  // namespace tindrel::ui

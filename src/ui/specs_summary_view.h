@@ -1,0 +1,56 @@
+#pragma once
+// The summary table of the customize panel (`specs-summary`). It reads the live record every
+// 500 ms and rebuilds its rows only when what they show has changed, and never while a value
+// popover is open, so the popover's anchor stays put while its slider moves.
+#include <QHash>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <string>
+
+#include "model/record.h"
+#include "model/units.h"
+
+class QGridLayout;
+
+namespace tindrel::ui {
+
+class SpecsSummaryView : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kRefreshMs = 500;
+
+  explicit SpecsSummaryView(const model::ShedConfig& record, QWidget* parent = nullptr);
+
+  void setUnits(model::Units units);
+  // While true the rows are left as they are.
+  void setValuePopoverOpen(bool open) { popoverOpen_ = open; }
+
+  // Rebuilds the rows when their signature changed and no popover is open; true when it did.
+  bool refresh();
+
+  // The boxed value of `key`, or nullptr.
+  QWidget* boxedValue(const QString& key) const;
+
+  // Boxed values carry this property, so outside-press rules can recognise them.
+  static constexpr const char* kBoxedValueProperty = "boxedValue";
+
+ signals:
+  void boxedValueClicked(const QString& key, QWidget* anchor);
+  // "siding", "shingle" or "trim".
+  void colorRowClicked(const QString& kind);
+
+ private:
+  void rebuild();
+
+  const model::ShedConfig& record_;
+  model::Units units_ = model::Units::Feet;
+  bool popoverOpen_ = false;
+  std::string shownSignature_;
+  QGridLayout* grid_;
+  QHash<QString, QWidget*> boxes_;  // the boxed values of the rows shown, by key
+  QTimer timer_;
+};
+
+}  // namespace tindrel::ui
