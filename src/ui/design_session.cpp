@@ -31,10 +31,8 @@ void DesignSession::start(const model::StartupParams& params) {
 }
 
 void DesignSession::render() {
-  // The old model goes before the engine is asked for the new one.
-  meshes_.clear();
   const engine::FramingResult result = engine::buildFraming(currentConfig_);
-  meshes_ = viewport::buildMeshes(result, currentConfig_, scene_);
+  viewport::buildMeshes(result, currentConfig_, scene_, meshes_);  // refilled in place
   estimate_ = materials::calculateMaterials(result.members, currentConfig_);
   viewport::fitCameraTarget(camera_, meshes_);
   if (applySidebarViewOffset) applySidebarViewOffset();

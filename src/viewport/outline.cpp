@@ -68,8 +68,15 @@ void appendSegment(std::vector<float>& out, const std::array<float, 6>& segment)
 }  // namespace
 
 std::vector<float> outlineSegments(std::span<const float> positions, double thresholdDegrees) {
-  const double thresholdDot = std::cos(thresholdDegrees * std::numbers::pi / 180.0);
   std::vector<float> out;
+  outlineSegments(positions, out, thresholdDegrees);
+  return out;
+}
+
+void outlineSegments(std::span<const float> positions, std::vector<float>& out,
+                     double thresholdDegrees) {
+  const double thresholdDot = std::cos(thresholdDegrees * std::numbers::pi / 180.0);
+  out.clear();
   // Edges wait in the order they were first seen; that order is kept for the final pass.
   std::vector<WaitingEdge> edges;
   std::unordered_map<EdgeKey, std::size_t, EdgeKeyHash> waitingByKey;
@@ -107,7 +114,6 @@ std::vector<float> outlineSegments(std::span<const float> positions, double thre
   for (const auto& edge : edges) {
     if (edge.waiting) appendSegment(out, edge.segment);
   }
-  return out;
 }
 
 }  // namespace tindrel::viewport

@@ -12,5 +12,8 @@ inline constexpr double kOutlineThresholdDegrees = 15.0;
 // rounding to 0.0001 ft; triangles with two coinciding corners are ignored.
 std::vector<float> outlineSegments(std::span<const float> positions,
                                    double thresholdDegrees = kOutlineThresholdDegrees);
+// The same into `out`, replacing its contents; its capacity is reused.
+void outlineSegments(std::span<const float> positions, std::vector<float>& out,
+                     double thresholdDegrees = kOutlineThresholdDegrees);
 
 }  // namespace tindrel::viewport

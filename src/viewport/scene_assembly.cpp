@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
-#include <span>
 
 #include "engine/part_name.h"
 #include "viewport/outline.h"
@@ -39,8 +37,8 @@ bool isGlass(engine::PartName part) {
 
 // Whole, finite triangles only: a trailing partial triangle or a non-finite coordinate
 // would otherwise poison normals, outlines and the camera fit.
-std::vector<float> drawableTriangles(const std::vector<float>& positions) {
-  std::vector<float> kept;
+void drawableTriangles(const std::vector<float>& positions, std::vector<float>& kept) {
+  kept.clear();
   kept.reserve(positions.size() - positions.size() % 9);
   for (std::size_t t = 0; t + 9 <= positions.size(); t += 9) {
     const auto first = positions.begin() + static_cast<std::ptrdiff_t>(t);
@@ -48,11 +46,10 @@ std::vector<float> drawableTriangles(const std::vector<float>& positions) {
       kept.insert(kept.end(), first, first + 9);
     }
   }
-  return kept;
 }
 
-std::vector<float> faceNormals(const std::vector<float>& positions) {
-  std::vector<float> normals;
+void faceNormals(const std::vector<float>& positions, std::vector<float>& normals) {
+  normals.clear();
   normals.reserve(positions.size());
   for (std::size_t t = 0; t + 9 <= positions.size(); t += 9) {
     const float* p = positions.data() + t;
@@ -73,7 +70,6 @@ std::vector<float> faceNormals(const std::vector<float>& positions) {
       normals.push_back(static_cast<float>(nz));
     }
   }
-  return normals;
 }
 
 Bounds boundsOfPositions(const std::vector<float>& positions) {
@@ -112,18 +108,19 @@ Material texturedMaterial(TextureGroup group, const model::ShedConfig& record,
   return m;
 }
 
-std::vector<float> textureCoords(TextureGroup group, const std::vector<float>& positions) {
+void textureCoords(TextureGroup group, const std::vector<float>& positions,
+                   std::vector<float>& uvs) {
   switch (group) {
     case TextureGroup::siding:
-      return dominantAxisTextureCoords(positions, kSidingTile, FlatFaceMapping::siding);
+      return dominantAxisTextureCoords(positions, kSidingTile, FlatFaceMapping::siding, uvs);
     case TextureGroup::shingles:
-      return dominantAxisTextureCoords(positions, kShingleTile, FlatFaceMapping::shingles);
+      return dominantAxisTextureCoords(positions, kShingleTile, FlatFaceMapping::shingles, uvs);
     case TextureGroup::lumber:
-      return grainTextureCoords(positions, kLumberTile);
+      return grainTextureCoords(positions, kLumberTile, uvs);
     case TextureGroup::none:
-      break;
+      uvs.clear();
+      return;
   }
-  return {};
 }
 
 Material glassMaterial() {
@@ -149,32 +146,44 @@ Material plainMaterial(std::string_view partName, const model::ShedConfig& recor
   return m;
 }
 
-SceneObject surfaceOf(engine::PartName part, std::vector<float> positions,
-                      const model::ShedConfig& record, SceneState& state) {
-  const std::string_view partName = engine::partNameText(part);
-  SceneObject surface;
-  surface.partName = std::string(partName);
+// Empties an object for reuse, keeping the room its vectors already have.
+void recycle(SceneObject& object) {
+  std::vector<float> positions = std::move(object.positions);
+  std::vector<float> normals = std::move(object.normals);
+  std::vector<float> uvs = std::move(object.uvs);
+  std::string partName = std::move(object.partName);
+  object = SceneObject{};
+  positions.clear();
+  normals.clear();
+  uvs.clear();
+  object.positions = std::move(positions);
+  object.normals = std::move(normals);
+  object.uvs = std::move(uvs);
+  object.partName = std::move(partName);
+}
+
+// Fills a recycled object whose positions already hold the part's drawable triangles.
+void fillSurface(SceneObject& surface, engine::PartName part, const model::ShedConfig& record,
+                 SceneState& state) {
+  surface.partName = engine::partNameText(part);
   surface.kind = ObjectKind::surface;
-  surface.normals = faceNormals(positions);
-  surface.bounds = boundsOfPositions(positions);
+  faceNormals(surface.positions, surface.normals);
+  surface.bounds = boundsOfPositions(surface.positions);
   if (const TextureGroup group = textureGroupOf(part); group != TextureGroup::none) {
-    surface.uvs = textureCoords(group, positions);
+    textureCoords(group, surface.positions, surface.uvs);
     surface.material = texturedMaterial(group, record, state.textures);
   } else if (isGlass(part)) {
     surface.material = glassMaterial();
     surface.renderOrder = kGlassRenderOrder;
   } else {
-    surface.material = plainMaterial(partName, record, state.activeColorScheme);
+    surface.material = plainMaterial(surface.partName, record, state.activeColorScheme);
   }
-  surface.positions = std::move(positions);
-  return surface;
 }
 
-SceneObject outlineOf(engine::PartName part, const std::vector<float>& positions) {
-  SceneObject outline;
-  outline.partName = std::string(engine::partNameText(part));
+void fillOutline(SceneObject& outline, engine::PartName part, const std::vector<float>& positions) {
+  outline.partName = engine::partNameText(part);
   outline.kind = ObjectKind::outline;
-  outline.positions = outlineSegments(positions);
+  outlineSegments(positions, outline.positions);
   outline.bounds = boundsOfPositions(outline.positions);
   // The siding's own seams and grooves are in its texture; a strong outline would fight them.
   if (textureGroupOf(part) == TextureGroup::siding) {
@@ -184,7 +193,6 @@ SceneObject outlineOf(engine::PartName part, const std::vector<float>& positions
     outline.lineColor = 0x000000;
     outline.lineOpacity = 1.0f;
   }
-  return outline;
 }
 
 // The framing view shows the framing map alone; every other view shows both, an envelope
@@ -207,19 +215,36 @@ std::vector<engine::PartEntry> partMapFor(const engine::FramingResult& result,
 
 }  // namespace
 
+void buildMeshes(const engine::FramingResult& result, const model::ShedConfig& record,
+                 SceneState& state, std::vector<SceneObject>& meshes) {
+  std::size_t used = 0;
+  const auto next = [&]() -> SceneObject& {
+    if (used == meshes.size()) meshes.emplace_back();
+    SceneObject& object = meshes[used++];
+    recycle(object);
+    return object;
+  };
+  for (const auto& entry : partMapFor(result, state.currentView)) {
+    if (!entry.triangles) continue;
+    SceneObject& surface = next();
+    drawableTriangles(*entry.triangles, surface.positions);
+    if (surface.positions.empty()) {
+      --used;
+      continue;
+    }
+    fillSurface(surface, entry.name, record, state);
+    if (isGlass(entry.name)) continue;
+    SceneObject& outline = next();  // may move the objects: the surface is found again below
+    fillOutline(outline, entry.name, meshes[used - 2].positions);
+  }
+  meshes.resize(used);
+  applyLayerVisibility(meshes, record, state.layerEnabled);
+}
+
 std::vector<SceneObject> buildMeshes(const engine::FramingResult& result,
                                      const model::ShedConfig& record, SceneState& state) {
   std::vector<SceneObject> meshes;
-  for (const auto& entry : partMapFor(result, state.currentView)) {
-    if (!entry.triangles) continue;
-    std::vector<float> positions = drawableTriangles(*entry.triangles);
-    if (positions.empty()) continue;
-    std::optional<SceneObject> outline;
-    if (!isGlass(entry.name)) outline = outlineOf(entry.name, positions);
-    meshes.push_back(surfaceOf(entry.name, std::move(positions), record, state));
-    if (outline) meshes.push_back(std::move(*outline));
-  }
-  applyLayerVisibility(meshes, record, state.layerEnabled);
+  buildMeshes(result, record, state, meshes);
   return meshes;
 }
 

@@ -25,6 +25,10 @@ struct SceneState {
 // part name its surface and, except glass, its outline; ends by applying layer visibility.
 std::vector<SceneObject> buildMeshes(const engine::FramingResult& result,
                                      const model::ShedConfig& record, SceneState& state);
+// The same into `meshes`, which the caller keeps from one rebuild to the next: its objects and
+// their vectors are refilled in place, so a rebuild reuses the room the last one took.
+void buildMeshes(const engine::FramingResult& result, const model::ShedConfig& record,
+                 SceneState& state, std::vector<SceneObject>& meshes);
 void applyLayerVisibility(std::vector<SceneObject>& meshes, const model::ShedConfig& record,
                           const LayerFlags& flags);
 // "envelope" switches every layer on; the caller rebuilds.

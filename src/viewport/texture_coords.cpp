@@ -39,6 +39,12 @@ std::size_t triangleCount(std::span<const float> positions) {
 
 std::vector<float> grainTextureCoords(std::span<const float> positions, TileSize tile) {
   std::vector<float> uvs;
+  grainTextureCoords(positions, tile, uvs);
+  return uvs;
+}
+
+void grainTextureCoords(std::span<const float> positions, TileSize tile, std::vector<float>& uvs) {
+  uvs.clear();
   uvs.reserve(triangleCount(positions) * 6);
   for (std::size_t t = 0; t < triangleCount(positions); ++t) {
     const std::array<Vec3, 3> p = {vertex(positions, t * 3), vertex(positions, t * 3 + 1),
@@ -61,12 +67,18 @@ std::vector<float> grainTextureCoords(std::span<const float> positions, TileSize
       uvs.push_back(static_cast<float>(dot(v, grain) / tile.height));
     }
   }
-  return uvs;
 }
 
 std::vector<float> dominantAxisTextureCoords(std::span<const float> positions, TileSize tile,
                                              FlatFaceMapping flat) {
   std::vector<float> uvs;
+  dominantAxisTextureCoords(positions, tile, flat, uvs);
+  return uvs;
+}
+
+void dominantAxisTextureCoords(std::span<const float> positions, TileSize tile,
+                               FlatFaceMapping flat, std::vector<float>& uvs) {
+  uvs.clear();
   uvs.reserve(triangleCount(positions) * 6);
   for (std::size_t t = 0; t < triangleCount(positions); ++t) {
     const std::array<Vec3, 3> p = {vertex(positions, t * 3), vertex(positions, t * 3 + 1),
@@ -94,7 +106,6 @@ std::vector<float> dominantAxisTextureCoords(std::span<const float> positions, T
       uvs.push_back(static_cast<float>(v[vAxis] / tile.height));
     }
   }
-  return uvs;
 }
 
 }  // namespace tindrel::viewport

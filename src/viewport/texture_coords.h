@@ -14,6 +14,8 @@ struct TileSize {
 // Lumber: v runs along the triangle's longest edge (the grain), u across it in the
 // triangle's plane.
 std::vector<float> grainTextureCoords(std::span<const float> positions, TileSize tile);
+// The same into `uvs`, replacing its contents; its capacity is reused.
+void grainTextureCoords(std::span<const float> positions, TileSize tile, std::vector<float>& uvs);
 
 // How a face that points mostly up or down is mapped: shingle courses run along y, while
 // the siding keeps x as its horizontal axis.
@@ -23,5 +25,7 @@ enum class FlatFaceMapping { siding, shingles };
 // world z as the vertical axis on walls.
 std::vector<float> dominantAxisTextureCoords(std::span<const float> positions, TileSize tile,
                                              FlatFaceMapping flat);
+void dominantAxisTextureCoords(std::span<const float> positions, TileSize tile,
+                               FlatFaceMapping flat, std::vector<float>& uvs);
 
 }  // namespace tindrel::viewport

@@ -31,15 +31,15 @@ void rebuild(benchmark::State& state, const model::ShedConfig& record) {
     state.SkipWithError(("no headless OpenGL: " + error).c_str());
     return;
   }
-  viewport::SceneState scene;  // textures are drawn once and reused, as in the designer
-  std::size_t objects = 0;
+  // Textures are drawn once and the meshes refilled in place, as in the designer.
+  viewport::SceneState scene;
+  std::vector<viewport::SceneObject> meshes;
   for (auto _ : state) {
     const engine::FramingResult result = engine::buildFraming(record);
-    const auto meshes = viewport::buildMeshes(result, record, scene);
+    viewport::buildMeshes(result, record, scene, meshes);
     renderer->uploadModel(meshes);  // waits for the GPU
-    objects = meshes.size();
   }
-  state.counters["objects"] = static_cast<double>(objects);
+  state.counters["objects"] = static_cast<double>(meshes.size());
 }
 
 // One 1400 × 900 frame of the default design on the headless context, read back included:
