@@ -1,20 +1,19 @@
 #include "cli.h"
 
-#include <iostream>
+#include <istream>
+#include <ostream>
 
 #include "cli_options.h"
 #include "commands.h"
 #include "design_input.h"
+#include "exit_status.h"
 
 namespace tindrel::app {
 
 namespace {
-constexpr int kExitOk = 0;
-constexpr int kExitBadInput = 1;
-constexpr int kExitUsage = 2;
 
 bool isSubcommand(const std::string& word) {
-  return word == "estimate" || word == "framing" || word == "render";
+  return word == "estimate" || word == "takeoff" || word == "framing" || word == "render";
 }
 
 int usageFailure(std::ostream& err, const std::string& message) {
@@ -25,7 +24,7 @@ int usageFailure(std::ostream& err, const std::string& message) {
 
 int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                    std::ostream& err) {
-  if (args.empty()) return -1;
+  if (args.empty()) return kRunDesigner;
   const std::string& first = args.front();
   if (first == "--help" || first == "-h") {
     out << usageText();
@@ -35,7 +34,7 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
     out << "tindrel " << TINDREL_VERSION << '\n';
     return kExitOk;
   }
-  if (!isSubcommand(first)) return -1;
+  if (!isSubcommand(first)) return kRunDesigner;
 
   UsageError usage;
   const auto line =
@@ -49,8 +48,11 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
     return kExitBadInput;
   }
   if (line->command == "estimate") return runEstimateCommand(design->record, line->format, out);
+  if (line->command == "takeoff") {
+    return runTakeoffCommand(design->record, line->format, line->kerf, out);
+  }
   if (line->command == "framing") return runFramingCommand(design->record, out);
-  return runRenderCommand(design->record, line->render);
+  return runRenderCommand(design->record, line->render, err);
 }
 
 }  // namespace tindrel::app

@@ -1,6 +1,10 @@
 #include "cli_options.h"
 
 #include <charconv>
+#include <cmath>
+
+#include "model/catalog.h"
+#include "viewport/layers.h"
 
 namespace tindrel::app {
 
@@ -20,6 +24,16 @@ bool parseSize(const std::string& text, int& width, int& height) {
   if (w < 1 || h < 1 || w > 8192 || h > 8192) return false;
   width = w;
   height = h;
+  return true;
+}
+
+bool parseKerf(const std::string& text, double& kerf) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto r = std::from_chars(text.data(), end, value);
+  if (r.ec != std::errc() || r.ptr != end || !std::isfinite(value)) return false;
+  if (value < 0 || value > 1) return false;
+  kerf = value;
   return true;
 }
 
@@ -46,7 +60,8 @@ std::optional<CommandLine> parseCommandLine(const std::string& command,
   CommandLine line;
   line.command = command;
   const bool isRender = command == "render";
-  const bool isEstimate = command == "estimate";
+  const bool isTakeoff = command == "takeoff";
+  const bool hasFormat = command == "estimate" || isTakeoff;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&](std::string& out) {
@@ -63,7 +78,13 @@ std::optional<CommandLine> parseCommandLine(const std::string& command,
     } else if (arg == "--template") {
       if (!value(v)) return std::nullopt;
       line.source.templateId = v;
-    } else if (isEstimate && arg == "--format") {
+    } else if (isTakeoff && arg == "--kerf") {
+      if (!value(v)) return std::nullopt;
+      if (!parseKerf(v, line.kerf)) {
+        error.message = "--kerf needs the saw kerf in inches, from 0 to 1, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (hasFormat && arg == "--format") {
       if (!value(v)) return std::nullopt;
       if (v == "table")
         line.format = EstimateFormat::table;
@@ -152,6 +173,9 @@ std::string usageText() {
       Open the designer.
   tindrel estimate [FILE|-] [--template ID] [--raw] [--format table|csv|json]
       Print the materials estimate of a design.
+  tindrel takeoff [FILE|-] [--template ID] [--raw] [--format table|csv|json] [--kerf IN]
+      Print the lumber takeoff: member list, boards to buy and how to cut each one
+      (saw kerf IN inches, default 1/8).
   tindrel framing [FILE|-] [--template ID] [--raw]
       Print the framed building as JSON.
   tindrel render [FILE|-] [--template ID] [--raw] [--view envelope|framing]
@@ -160,8 +184,28 @@ std::string usageText() {
   tindrel --help | --version
 
 FILE is a design record as JSON ("-" reads standard input). It is merged over the default
-design unless --raw is given. Templates: garden-shed, workshop, lean-to, test, large-barn.
-)";
+design unless --raw is given. Templates: )" +
+         templateIdList() + ".\n";
+}
+
+namespace {
+template <typename Items, typename NameOf>
+std::string joined(const Items& items, NameOf nameOf) {
+  std::string text;
+  for (const auto& item : items) {
+    if (!text.empty()) text += ", ";
+    text += nameOf(item);
+  }
+  return text;
+}
+}  // namespace
+
+std::string templateIdList() {
+  return joined(model::TEMPLATES(), [](const model::Template& t) { return t.id; });
+}
+
+std::string layerNameList() {
+  return joined(viewport::LAYER_PARTS, [](const viewport::Layer& l) { return l.name; });
 }
 
 }  // namespace tindrel::app

@@ -27,9 +27,10 @@ struct RenderOptions {
 enum class EstimateFormat { table, csv, json };
 
 struct CommandLine {
-  std::string command;  // "estimate", "framing" or "render"
+  std::string command;  // "estimate", "takeoff", "framing" or "render"
   DesignSource source;
-  EstimateFormat format = EstimateFormat::table;
+  EstimateFormat format = EstimateFormat::table;  // estimate and takeoff
+  double kerf = 0.125;                            // takeoff: saw kerf, inches
   RenderOptions render;
 };
 
@@ -47,5 +48,10 @@ std::optional<model::StartupParams> parseDesignerOptions(const std::vector<std::
                                                          UsageError& error);
 
 std::string usageText();
+
+// The names the messages list, taken from their tables: "garden-shed, workshop, …" and
+// "floor, subfloor, …".
+std::string templateIdList();
+std::string layerNameList();
 
 }  // namespace tindrel::app

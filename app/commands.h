@@ -1,6 +1,6 @@
 #pragma once
-// The headless subcommands. Each returns the process exit status: 0 success, 1 unusable
-// input (with one line on standard error).
+// The headless subcommands. Each writes only to the streams it is given and returns the
+// process exit status (exit_status.h).
 #include <iosfwd>
 
 #include "cli_options.h"
@@ -9,8 +9,12 @@
 namespace tindrel::app {
 
 int runEstimateCommand(const model::ShedConfig& record, EstimateFormat format, std::ostream& out);
+// The lumber takeoff: member list, shopping list and cutting plan; the kerf in inches.
+int runTakeoffCommand(const model::ShedConfig& record, EstimateFormat format, double kerf,
+                      std::ostream& out);
 int runFramingCommand(const model::ShedConfig& record, std::ostream& out);
-// Draws the design headless into a PNG file.
-int runRenderCommand(const model::ShedConfig& record, const RenderOptions& options);
+// Draws the design headless into a PNG file; problems go to `err`.
+int runRenderCommand(const model::ShedConfig& record, const RenderOptions& options,
+                     std::ostream& err);
 
 }  // namespace tindrel::app

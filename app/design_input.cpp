@@ -54,8 +54,7 @@ std::optional<LoadedDesign> loadDesign(const DesignSource& source, std::istream&
   if (source.templateId) {
     const model::Template* chosen = model::findTemplate(*source.templateId);
     if (chosen == nullptr) {
-      error = "unknown template '" + *source.templateId +
-              "' (known: garden-shed, workshop, lean-to, test, large-barn)";
+      error = "unknown template '" + *source.templateId + "' (known: " + templateIdList() + ")";
       return std::nullopt;
     }
     values = chosen->values;

@@ -2,6 +2,7 @@
 
 #include "commands.h"
 #include "engine/framing.h"
+#include "exit_status.h"
 #include "materials/estimate_text.h"
 #include "materials/materials_estimate.h"
 
@@ -24,7 +25,7 @@ int runEstimateCommand(const model::ShedConfig& record, EstimateFormat format, s
       out << materials::formatEstimateJson(estimate).dump(2) << '\n';
       break;
   }
-  return 0;
+  return kExitOk;
 }
 
 }  // namespace tindrel::app

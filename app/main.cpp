@@ -6,18 +6,19 @@
 #include "cli.h"
 #include "cli_options.h"
 #include "designer.h"
+#include "exit_status.h"
 
 int main(int argc, char** argv) {
   tindrel::app::keepFreedMemoryForReuse();
   const std::vector<std::string> args(argv + 1, argv + argc);
   const int status = tindrel::app::runCommandLine(args, std::cin, std::cout, std::cerr);
-  if (status >= 0) return status;
+  if (status != tindrel::app::kRunDesigner) return status;
 
   tindrel::app::UsageError usage;
   const auto params = tindrel::app::parseDesignerOptions(args, usage);
   if (!params) {
     std::cerr << "tindrel: " << usage.message << "\n\n" << tindrel::app::usageText();
-    return 2;
+    return tindrel::app::kExitUsage;
   }
   return tindrel::app::runDesigner(argc, argv, *params);
 }

@@ -1,9 +1,10 @@
 #include <QImageWriter>
-#include <iostream>
+#include <ostream>
 #include <random>
 
 #include "commands.h"
 #include "engine/framing.h"
+#include "exit_status.h"
 #include "viewport/camera.h"
 #include "viewport/picture_renderer.h"
 #include "viewport/scene_assembly.h"
@@ -11,24 +12,21 @@
 namespace tindrel::app {
 
 namespace {
-constexpr int kExitOk = 0;
-constexpr int kExitBadInput = 1;
-constexpr int kExitUsage = 2;
 
 viewport::Vec3 toVec3(const std::array<double, 3>& v) {
   return {v[0], v[1], v[2]};
 }
 }  // namespace
 
-int runRenderCommand(const model::ShedConfig& record, const RenderOptions& options) {
+int runRenderCommand(const model::ShedConfig& record, const RenderOptions& options,
+                     std::ostream& err) {
   viewport::SceneState state;
   state.currentView = options.view;
   for (const std::string& layer : options.hiddenLayers) {
     if (!viewport::toggleLayer(state, layer, false)) {
-      std::cerr << "tindrel: unknown layer '" << layer
-                << "' for --hide (use floor, subfloor, walls, doors_windows, roof, sheathing, "
-                   "siding, shingles, trim)\n\n"
-                << usageText();
+      err << "tindrel: unknown layer '" << layer << "' for --hide (use " << layerNameList()
+          << ")\n\n"
+          << usageText();
       return kExitUsage;
     }
   }
@@ -51,21 +49,21 @@ int runRenderCommand(const model::ShedConfig& record, const RenderOptions& optio
   std::string error;
   auto renderer = viewport::PictureRenderer::create(viewport::makePictureEnvironment(rng), error);
   if (!renderer) {
-    std::cerr << "tindrel: cannot draw the picture: " << error << '\n';
+    err << "tindrel: cannot draw the picture: " << error << '\n';
     return kExitBadInput;
   }
   renderer->uploadModel(meshes);
   const QImage picture = renderer->draw(meshes, camera, options.width, options.height);
   if (picture.isNull()) {
-    std::cerr << "tindrel: cannot draw a picture of " << options.width << "x" << options.height
-              << " pixels with this OpenGL driver\n";
+    err << "tindrel: cannot draw a picture of " << options.width << "x" << options.height
+        << " pixels with this OpenGL driver\n";
     return kExitBadInput;
   }
 
   QImageWriter writer(QString::fromStdString(options.outPath), "png");
   if (!writer.write(picture)) {
-    std::cerr << "tindrel: cannot write " << options.outPath << ": "
-              << writer.errorString().toStdString() << '\n';
+    err << "tindrel: cannot write " << options.outPath << ": " << writer.errorString().toStdString()
+        << '\n';
     return kExitBadInput;
   }
   return kExitOk;

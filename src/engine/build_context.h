@@ -22,6 +22,7 @@ struct BuildContext {
   OpeningLayout openings;
   std::array<TriangleBuffer, kPartNameCount> buffers;
   std::vector<MemberEntry> members;
+  MemberList memberList;
 
   TriangleBuffer& buffer(PartName name) { return buffers[static_cast<std::size_t>(name)]; }
 };

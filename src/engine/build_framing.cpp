@@ -82,6 +82,8 @@ FramingResult buildFraming(const model::ShedConfig& record, BuildScope scope) {
     if (info.map != PartMapKind::envelope) result.framing.entries.push_back({info.name, merged});
   }
   result.members = std::move(ctx.members);
+  result.memberList = std::move(ctx.memberList);
+  result.memberList.sheets = sheetAreas(result.envelope, result.framing);
   result.zRidge = ctx.lv.ridge;
   result.zEave = ctx.lv.eave;
   result.zFloor = ctx.lv.floor;

@@ -16,8 +16,12 @@ void addGableEndBoards(BuildContext& ctx, TriangleBuffer& trim) {
     const double y1 = y0 + tt;
     addSlopedBoxX(trim, -tt, tw, y0, y1, bot, eave - roof.slopeW * tt, bot,
                   eave + roof.slopeW * tw);
+    ctx.memberList.addRakedTop(PartName::trim, tt, tw + tt, bot, eave - roof.slopeW * tt,
+                               eave + roof.slopeW * tw, tw + tt);
     addSlopedBoxX(trim, W - tw, W + tt, y0, y1, bot, eave + roof.slopeE * tw, bot,
                   eave - roof.slopeE * tt);
+    ctx.memberList.addRakedTop(PartName::trim, tt, tw + tt, bot, eave + roof.slopeE * tw,
+                               eave - roof.slopeE * tt, tw + tt);
   }
 }
 
@@ -26,7 +30,9 @@ void addSquareEndBoards(BuildContext& ctx, TriangleBuffer& trim) {
   const double bot = ctx.skin.sidBot, eave = ctx.lv.eave;
   for (const double y0 : {-tt, D}) {
     addBox(trim, -tt, y0, bot, tw, y0 + tt, eave);
+    ctx.memberList.add(PartName::trim, tt, tw + tt, eave - bot);
     addBox(trim, W - tw, y0, bot, W + tt, y0 + tt, eave);
+    ctx.memberList.add(PartName::trim, tt, tw + tt, eave - bot);
   }
 }
 
@@ -41,6 +47,7 @@ void buildCornerBoards(BuildContext& ctx) {
   addBox(trim, W, 0, bot, W + tt, tw, eave);
   addBox(trim, -tt, D - tw, bot, 0, D, eave);
   addBox(trim, W, D - tw, bot, W + tt, D, eave);
+  for (int board = 0; board < 4; ++board) ctx.memberList.add(PartName::trim, tt, tw, eave - bot);
   if (ctx.in.roofType == "gable") {
     addGableEndBoards(ctx, trim);
   } else {

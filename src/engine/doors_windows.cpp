@@ -73,6 +73,7 @@ class LeafBuilder {
 
   void frame(PartName part, double a0, double a1, double z0, double z1) {
     planes_.box(buffer(part), a0, a1, frame_, z0, z1);
+    ctx_.memberList.addWallMember(part, a1 - a0, z1 - z0);
   }
 
   // Underside at hingeBottom on the hinge side and at latchBottom on the latch side.
@@ -81,6 +82,8 @@ class LeafBuilder {
     const double highBottom = leaf.hingeLow ? latchBottom : hingeBottom;
     planes_.slopedBox(buffer(part), leaf.a + kStile, leaf.b - kStile, frame_, lowBottom,
                       lowBottom + kRail, highBottom, highBottom + kRail);
+    ctx_.memberList.addSloped(part, kRail, kLeafFrameDepth, leaf.b - leaf.a - 2 * kStile,
+                              highBottom - lowBottom);
   }
 
   void buildHardware(const Leaf& leaf) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/record.h"
+#include "model/record_fields.h"
 
 namespace tindrel::engine {
 
@@ -13,13 +14,13 @@ inline constexpr Wall kWallOrder[4] = {Wall::south, Wall::north, Wall::west, Wal
 const char* wallName(Wall wall);
 std::optional<Wall> wallFromName(const std::string& name);
 
-// Values beyond these bounds cannot describe a shed and would make the build run away
-// (or overflow a float); the engine reads them as absent.
-inline constexpr double kMaxUsableLength = 1000.0;   // feet
-inline constexpr double kMaxUsableInches = 12000.0;  // door and window sizes and sill heights
-inline constexpr double kMaxUsablePitch = 1000.0;    // inches of rise per 12
-inline constexpr double kMaxUsablePercent = 100000.0;
-inline constexpr double kMaxGridCount = 100.0;
+// Values beyond the usable bounds read as absent; the bounds and the fallbacks below come from
+// the record's field table.
+using model::kMaxGridCount;
+using model::kMaxUsableInches;
+using model::kMaxUsableLength;
+using model::kMaxUsablePercent;
+using model::kMaxUsablePitch;
 // The layouts advance by the stud and rafter spacings: one below an inch frames nothing a
 // builder could make, and a tiny one rounds to 0 ft, which no layout can step by.
 inline constexpr double kMinUsableSpacing = 1.0;  // inches
@@ -28,9 +29,9 @@ inline constexpr int kMaxLayoutSteps = 4000;
 
 struct DoorEntry {
   std::string wallText;  // after its fallback, for the selection geometry
-  double width = 36;     // inches
-  double height = 72;    // inches
-  double centerPct = 50;
+  double width = model::fields::kDoorWidth.engine;  // inches
+  double height = model::fields::kDoorHeight.engine;
+  double centerPct = model::fields::kDoorCenter.engine;
   bool isDouble = false;
   bool swingRight = false;
   bool gable = false;
@@ -39,30 +40,25 @@ struct DoorEntry {
 
 struct WindowEntry {
   std::string wallText;
-  double width = 18;
-  double height = 22;
-  double sillHeight = 48;
-  double centerPct = 50;
+  double width = model::fields::kWindowWidth.engine;  // inches
+  double height = model::fields::kWindowHeight.engine;
+  double sillHeight = model::fields::kWindowSillHeight.engine;
+  double centerPct = model::fields::kWindowCenter.engine;
   bool gable = false;
   bool operable = true;
-  double gridCols = 1;
-  double gridRows = 1;
+  double gridCols = model::fields::kWindowGridCols.engine;
+  double gridRows = model::fields::kWindowGridRows.engine;
 };
 
-struct EngineInput {
-  double width = 10;
-  double depth = 12;
-  double wallHeight = 8;
-  double roofPitch = 5;
-  double overhangEave = 1;
-  double overhangRake = 0.5;
+// width, depth, wallHeight, roofPitch, overhangEave and overhangRake come from the shape.
+struct EngineInput : model::ShedShape {
   std::string roofType = "gable";
-  double studSpacing = 16.0 / 12;    // feet
-  double rafterSpacing = 16.0 / 12;  // feet
+  double studSpacing = model::fields::kStudSpacing.engine / 12;  // feet
+  double rafterSpacing = model::fields::kRafterSpacing.engine / 12;
   std::string rafterSize = "2x6";
-  double gussetThickness = 0.5 / 12;  // feet
-  double ridgePosition = 0.5;         // clamped to 0.1 … 0.9
-  double maxPlateLength = 0;          // feet; 0 means no limit
+  double gussetThickness = model::fields::kGussetThickness.engine / 12;  // feet
+  double ridgePosition = model::fields::kRidgePosition.engine;           // clamped to 0.1 … 0.9
+  double maxPlateLength = model::fields::kMaxPlateLength.engine;         // feet; 0 means no limit
   bool sidingIsT111 = false;
   bool trim = true;
   std::vector<DoorEntry> doors;      // DOORS order

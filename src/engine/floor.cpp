@@ -23,6 +23,7 @@ void buildSkids(BuildContext& ctx) {
     const double x0 = skinT + k * (W - 2 * skinT - ctx.dims.skid_w) / (n - 1);
     addBox(skids, x0, skinT, ctx.lv.skid_bot, x0 + ctx.dims.skid_w, D - skinT, ctx.lv.skid_top);
     ctx.members.push_back({"skid", "4x6", D - 2 * skinT, 1});
+    ctx.memberList.add(PartName::skids, ctx.dims.skid_h, ctx.dims.skid_w, D - 2 * skinT);
   }
 }
 
@@ -35,6 +36,10 @@ void buildRimJoists(BuildContext& ctx) {
   // The west and east rims fit between the south and north ones.
   addBox(rims, skinT, skinT + jw, bot, skinT + jw, D - skinT - jw, top);
   addBox(rims, W - skinT - jw, skinT + jw, bot, W - skinT, D - skinT - jw, top);
+  for (const double length :
+       {W - 2 * skinT, W - 2 * skinT, D - 2 * skinT - 2 * jw, D - 2 * skinT - 2 * jw}) {
+    ctx.memberList.add(PartName::rim_joists, jw, ctx.lv.joist_h, length);
+  }
 }
 
 void buildFloorJoists(BuildContext& ctx) {
@@ -47,6 +52,7 @@ void buildFloorJoists(BuildContext& ctx) {
   for (int step = 0; y0 < D - skinT - 2 * jw && step < kMaxLayoutSteps; ++step) {
     addBox(joists, skinT + jw, y0, ctx.lv.joist_bot, W - skinT - jw, y0 + jw, ctx.lv.joist_top);
     ctx.members.push_back({"floor_joist", size, W - 2 * skinT - 2 * jw, 1});
+    ctx.memberList.add(PartName::floor_joists, jw, ctx.lv.joist_h, W - 2 * skinT - 2 * jw);
     y0 += spacing;
   }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/member_list.h"
 #include "engine/part_name.h"
 
 namespace tindrel::engine {
@@ -66,6 +67,7 @@ struct FramingResult {
   PartMap envelope;
   PartMap framing;
   std::vector<MemberEntry> members;
+  MemberList memberList;  // every framing and trim piece as cut, and the sheet areas
   double zRidge = 0;
   double zEave = 0;
   double zFloor = 0;

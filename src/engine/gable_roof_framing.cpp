@@ -1,12 +1,13 @@
 // Gable roof framing: rafter pairs with gussets and hurricane ties, rake framing, rafter ties,
 // gable studs, the framing of gable openings and the gable cladding.
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "engine/build_context.h"
+#include "engine/cripple_layout.h"
 #include "engine/primitives.h"
 #include "engine/roof_geometry.h"
+#include "engine/tie_tongue.h"
 
 namespace tindrel::engine {
 
@@ -78,6 +79,9 @@ class GableFramer {
     addSlopedBoxX(rafters, -roof_.eo, roof_.g, y, y + rw, tailW, tailW + rd, ridge, ridge + rd);
     addSlopedBoxX(rafters, roof_.g, roof_.width + roof_.eo, y, y + rw, ridge, ridge + rd, tailE,
                   tailE + rd);
+    ctx_.memberList.addSloped(PartName::rafters, rw, rd, roof_.g + roof_.eo, ridge - tailW);
+    ctx_.memberList.addSloped(PartName::rafters, rw, rd, roof_.width + roof_.eo - roof_.g,
+                              ridge - tailE);
   }
 
   void addGusset(double y0, double y1) {
@@ -109,21 +113,21 @@ class GableFramer {
     const double xo = f - inward * tie.t, xi = f;
     const double yA = y - tie.w, yB = y + rw + tie.w, ym = y + rw / 2;
     const double yL = ym - tie.th, yR = ym + tie.th;
-    const double zt = eave, zb = eave - tie.td;
     addBox(ties, std::min(xo, xi), yA, eave - tie.t, std::max(xo, xi), yB, eave);
     const double fa = f + inward * tie.fo, fb = f + inward * (tie.fo + tie.fw);
     addBox(ties, std::min(fa, fb), y - tie.t, eave, std::max(fa, fb), y, eave + tie.fh);
     addBox(ties, std::min(fa, fb), y + rw, eave, std::max(fa, fb), y + rw + tie.t, eave + tie.fh);
-    // The tongue: a trapezoid folded down the wall's outer face, closed on its broad faces
-    // and slanted edges.
-    addTriangle(ties, {xo, yA, zt}, {xo, yB, zt}, {xo, yR, zb});
-    addTriangle(ties, {xo, yA, zt}, {xo, yR, zb}, {xo, yL, zb});
-    addTriangle(ties, {xi, yA, zt}, {xi, yR, zb}, {xi, yB, zt});
-    addTriangle(ties, {xi, yA, zt}, {xi, yL, zb}, {xi, yR, zb});
-    addTriangle(ties, {xo, yA, zt}, {xo, yL, zb}, {xi, yL, zb});
-    addTriangle(ties, {xo, yA, zt}, {xi, yL, zb}, {xi, yA, zt});
-    addTriangle(ties, {xo, yB, zt}, {xi, yR, zb}, {xo, yR, zb});
-    addTriangle(ties, {xo, yB, zt}, {xi, yB, zt}, {xi, yR, zb});
+    addTieTongue(ties,
+                 {.alongX = false,
+                  .a = yA,
+                  .b = yB,
+                  .l = yL,
+                  .r = yR,
+                  .outer = xo,
+                  .inner = xi,
+                  .top = eave,
+                  .bottom = eave - tie.td},
+                 TongueLayout::gable);
   }
 
   void buildRakeFraming() {
@@ -141,6 +145,7 @@ class GableFramer {
     const double rw = ctx_.dims.rafter_w, rd = roof_.rd;
     const double z0 = roof_.rafterUnderside(x), z1 = roof_.rafterUnderside(x + rw);
     addSlopedBoxX(ctx_.buffer(PartName::rafter_ties), x, x + rw, y0, y1, z0, z0 + rd, z1, z1 + rd);
+    ctx_.memberList.add(PartName::rafter_ties, rw, rd, y1 - y0);
   }
 
   void buildLookouts() {
@@ -175,6 +180,8 @@ class GableFramer {
       if (n % 2 == 0 && wallT + kTieClearance < y && y < D - wallT - kTieClearance) {
         addBox(ctx_.buffer(PartName::rafter_ties), skinT, y + rw, eave, W - skinT,
                y + rw + ctx_.dims.plate, eave + ctx_.dims.stud_d);
+        ctx_.memberList.add(PartName::rafter_ties, ctx_.dims.plate, ctx_.dims.stud_d,
+                            W - 2 * skinT);
       }
       y += ctx_.in.rafterSpacing;
     }
@@ -194,6 +201,7 @@ class GableFramer {
       const double z0 = roof_.rafterUnderside(x), z1 = roof_.rafterUnderside(x + sw);
       if (!blocked && std::min(z0, z1) > eave + kMinStudRise) {
         addSlopedBoxX(studs, x, x + sw, r.lo, r.hi, eave, z0, eave, z1);
+        ctx_.memberList.addRakedTop(PartName::gable_studs, sw, ctx_.dims.stud_d, eave, z0, z1, sw);
       }
       x += spacing;
     }
@@ -205,13 +213,18 @@ class GableFramer {
     const auto addKingStud = [&](double x0, double x1) {
       addSlopedBoxX(ctx_.buffer(PartName::king_studs), x0, x1, r.lo, r.hi, eave,
                     roof_.rafterUnderside(x0), eave, roof_.rafterUnderside(x1));
+      ctx_.memberList.addRakedTop(PartName::king_studs, sw, ctx_.dims.stud_d, eave,
+                                  roof_.rafterUnderside(x0), roof_.rafterUnderside(x1), x1 - x0);
     };
     if (roof_.rafterUnderside(o.s - sw) > eave + kMinStudRise) addKingStud(o.s - sw, o.s);
     if (roof_.rafterUnderside(o.e + sw) > eave + kMinStudRise) addKingStud(o.e, o.e + sw);
     addBox(ctx_.buffer(PartName::headers), o.s, r.lo, o.zTop, o.e, r.hi, hTop);
+    ctx_.memberList.addWallMember(PartName::headers, o.e - o.s, hTop - o.zTop);
     TriangleBuffer& jacks = ctx_.buffer(PartName::jack_studs);
     addBox(jacks, o.s, r.lo, eave, o.s + sw, r.hi, o.zTop);
+    ctx_.memberList.addWallMember(PartName::jack_studs, sw, o.zTop - eave);
     addBox(jacks, o.e - sw, r.lo, eave, o.e, r.hi, o.zTop);
+    ctx_.memberList.addWallMember(PartName::jack_studs, sw, o.zTop - eave);
     if (o.zBot > eave + kGableSillMargin) frameGableSill(o, r);
   }
 
@@ -219,15 +232,13 @@ class GableFramer {
     const double sw = ctx_.dims.stud_w, plate = ctx_.dims.plate, spacing = ctx_.in.studSpacing;
     const double eave = roof_.eave, sillBot = o.zBot - plate;
     addBox(ctx_.buffer(PartName::sills), o.s, r.lo, sillBot, o.e, r.hi, o.zBot);
+    ctx_.memberList.addWallMember(PartName::sills, o.e - o.s, plate);
     // Cripples on the stud layout, counted from the west outer face.
     TriangleBuffer& cripples = ctx_.buffer(PartName::cripples);
-    double p = std::ceil((o.s + sw) / spacing) * spacing;
-    for (int step = 0; p < o.e - sw && step < kMaxLayoutSteps; ++step) {
-      if (p > o.s + sw - 0.01 && p + sw < o.e - sw + 0.01) {
-        addBox(cripples, p, r.lo, eave, p + sw, r.hi, sillBot);
-      }
-      p += spacing;
-    }
+    forEachCripple(o.s + sw, o.e - sw, sw, spacing, kCrippleSlack, [&](double p) {
+      addBox(cripples, p, r.lo, eave, p + sw, r.hi, sillBot);
+      ctx_.memberList.addWallMember(PartName::cripples, sw, sillBot - eave);
+    });
   }
 
   void buildGableOpenings(Wall wall) {

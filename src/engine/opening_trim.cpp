@@ -17,19 +17,26 @@ AcrossSpan trimPlane(const BuildContext& ctx, const WallPlanes& planes) {
 void addOpeningTrim(BuildContext& ctx, Wall wall, const WallOpening& o, bool gable) {
   const WallPlanes planes(wall, ctx.in.width, ctx.in.depth);
   const AcrossSpan plane = trimPlane(ctx, planes);
-  const double tw = ctx.dims.trim_w;
-  TriangleBuffer& trim = ctx.buffer(openingTrimPart(gable));
+  const double tw = ctx.dims.trim_w, tt = ctx.dims.trim_t;
+  const PartName part = openingTrimPart(gable);
+  TriangleBuffer& trim = ctx.buffer(part);
   planes.box(trim, o.s - tw, o.s, plane, o.zBot - tw, o.zTop + tw);
+  ctx.memberList.add(part, tt, tw, o.zTop - o.zBot + 2 * tw);
   planes.box(trim, o.e, o.e + tw, plane, o.zBot - tw, o.zTop + tw);
+  ctx.memberList.add(part, tt, tw, o.zTop - o.zBot + 2 * tw);
   planes.box(trim, o.s, o.e, plane, o.zTop, o.zTop + tw);
+  ctx.memberList.add(part, tt, tw, o.e - o.s);
   planes.box(trim, o.s, o.e, plane, o.zBot - tw, o.zBot);
+  ctx.memberList.add(part, tt, tw, o.e - o.s);
 }
 
 void addDoorPanelTrim(BuildContext& ctx, const PlacedDoor& door) {
   const WallPlanes planes(door.wall, ctx.in.width, ctx.in.depth);
   const AcrossSpan plane = trimPlane(ctx, planes);
   const double tw = ctx.dims.trim_w;
-  TriangleBuffer& trim = ctx.buffer(doorParts(door.entry.gable).panelTrim);
+  const PartName part = doorParts(door.entry.gable).panelTrim;
+  const double tt = ctx.dims.trim_t;
+  TriangleBuffer& trim = ctx.buffer(part);
   const int n = leafCount(door.entry);
   const double W = door.entry.width / 12;
   // The panel frames keep one clearance between each other, not the leaves' wider gap.
@@ -39,10 +46,15 @@ void addDoorPanelTrim(BuildContext& ctx, const PlacedDoor& door) {
     const double pa = door.opening.s + kLeafClearance + k * (pw + kLeafClearance);
     const double pb = pa + pw;
     planes.box(trim, pa, pa + tw, plane, h.zb, h.zt);
+    ctx.memberList.add(part, tt, tw, h.zt - h.zb);
     planes.box(trim, pb - tw, pb, plane, h.zb, h.zt);
+    ctx.memberList.add(part, tt, tw, h.zt - h.zb);
     planes.box(trim, pa + tw, pb - tw, plane, h.zt - tw, h.zt);
+    ctx.memberList.add(part, tt, tw, pw - 2 * tw);
     planes.box(trim, pa + tw, pb - tw, plane, h.zb, h.zb + tw);
+    ctx.memberList.add(part, tt, tw, pw - 2 * tw);
     planes.box(trim, pa + tw, pb - tw, plane, h.mid - tw / 2, h.mid + tw / 2);
+    ctx.memberList.add(part, tt, tw, pw - 2 * tw);
   }
 }
 

@@ -62,6 +62,7 @@ constexpr std::array<PartNameInfo, kPartNameCount> kTable = {{
     {dormer_siding, "dormer_siding", E},
     {dormer_sheathing, "dormer_sheathing", E},
     {dormer_shingles, "dormer_shingles", E},
+    {corner_studs, "corner_studs", F},
 }};
 
 constexpr bool tableFollowsEnumOrder() {

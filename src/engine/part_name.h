@@ -63,9 +63,12 @@ enum class PartName : unsigned char {
   dormer_siding,
   dormer_sheathing,
   dormer_shingles,
+  // A name the viewport's layer and colour tables list; no member is ever built under it (the
+  // first and last stud of each wall stand at the corners).
+  corner_studs,
 };
 
-inline constexpr std::size_t kPartNameCount = 54;
+inline constexpr std::size_t kPartNameCount = 55;
 
 // Which map of the result a non-empty buffer goes to.
 enum class PartMapKind : unsigned char { envelope, framing, both };

@@ -50,10 +50,14 @@ void buildGableFascia(BuildContext& ctx, const GableRoof& r) {
          tW - kEaveFasciaDrop);
   addBox(fascia, W + r.eo, -r.ro - ft, tE - fh - kEaveFasciaDrop, W + r.eo + ft, D + r.ro + ft,
          tE - kEaveFasciaDrop);
+  ctx.memberList.add(PartName::fascia, ft, fh, D + 2 * (r.ro + ft));
+  ctx.memberList.add(PartName::fascia, ft, fh, D + 2 * (r.ro + ft));
   // Rake boards, flush with the rafters' top line, south then north, each split at the ridge.
   for (const double y0 : {-r.ro - ft, D + r.ro}) {
     addSlopedBoxX(fascia, -r.eo, g, y0, y0 + ft, tW - fh, tW, tP - fh, tP);
+    ctx.memberList.addSloped(PartName::fascia, ft, fh, g + r.eo, tP - tW);
     addSlopedBoxX(fascia, g, W + r.eo, y0, y0 + ft, tP - fh, tP, tE - fh, tE);
+    ctx.memberList.addSloped(PartName::fascia, ft, fh, W + r.eo - g, tP - tE);
   }
 }
 
@@ -118,9 +122,13 @@ void buildShedNorthCornerBoards(BuildContext& ctx, const ShedRoof& r) {
   const double eave = r.eave, hi = r.hi;
   TriangleBuffer& trim = ctx.buffer(PartName::trim);
   addBox(trim, -tt, D, eave, tw, D + tt, hi);
+  ctx.memberList.add(PartName::trim, tt, tw + tt, hi - eave);
   addBox(trim, -tt, D - tw, eave, 0, D, hi);
+  ctx.memberList.add(PartName::trim, tt, tw, hi - eave);
   addBox(trim, W - tw, D, eave, W + tt, D + tt, hi);
+  ctx.memberList.add(PartName::trim, tt, tw + tt, hi - eave);
   addBox(trim, W, D - tw, eave, W + tt, D, hi);
+  ctx.memberList.add(PartName::trim, tt, tw, hi - eave);
 }
 
 void buildShedFascia(BuildContext& ctx, const ShedRoof& r) {
@@ -129,9 +137,13 @@ void buildShedFascia(BuildContext& ctx, const ShedRoof& r) {
   TriangleBuffer& fascia = ctx.buffer(PartName::fascia);
   // As deep as the rafters and flush with their tops.
   addBox(fascia, -r.ro, -r.eo - ft, tL - rd, W + r.ro, -r.eo, tL);
+  ctx.memberList.add(PartName::fascia, ft, rd, W + 2 * r.ro);
   addBox(fascia, -r.ro, D + r.eo, tH - rd, W + r.ro, D + r.eo + ft, tH);
+  ctx.memberList.add(PartName::fascia, ft, rd, W + 2 * r.ro);
   addSlopedBoxY(fascia, -r.ro - ft, -r.ro, -r.eo, D + r.eo, tL - rd, tL, tH - rd, tH);
+  ctx.memberList.addSloped(PartName::fascia, ft, rd, D + 2 * r.eo, tH - tL);
   addSlopedBoxY(fascia, W + r.ro, W + r.ro + ft, -r.eo, D + r.eo, tL - rd, tL, tH - rd, tH);
+  ctx.memberList.addSloped(PartName::fascia, ft, rd, D + 2 * r.eo, tH - tL);
 }
 
 void buildShedDripEdge(BuildContext& ctx, const ShedRoof& r) {

@@ -3,6 +3,7 @@
 #include "engine/build_context.h"
 #include "engine/primitives.h"
 #include "engine/roof_geometry.h"
+#include "engine/tie_tongue.h"
 
 namespace tindrel::engine {
 
@@ -42,11 +43,14 @@ class ShedFramer {
     double x = wallT;
     for (int step = 0; x < W - wallT - sw && step < kMaxLayoutSteps; ++step) {
       addBox(studs, x, yLo, ctx_.lv.stud_top, x + sw, yHi, hi - 2 * plate);
+      ctx_.memberList.addWallMember(PartName::studs, sw, hi - 2 * plate - ctx_.lv.stud_top);
       x += ctx_.in.studSpacing;
     }
     TriangleBuffer& plates = ctx_.buffer(PartName::plates);
     addBox(plates, wallT, yLo, hi - 2 * plate, W - wallT, yHi, hi - plate);
+    ctx_.memberList.addWallMember(PartName::plates, W - 2 * wallT, plate);
     addBox(plates, wallT, yLo, hi - plate, W - wallT, yHi, hi);
+    ctx_.memberList.addWallMember(PartName::plates, W - 2 * wallT, plate);
     if (ctx_.dims.sheathing > 0) {
       addBox(ctx_.buffer(PartName::sheathing), 0, D - skinT, eave, W,
              D - skinT + ctx_.dims.sheathing, hi);
@@ -63,7 +67,10 @@ class ShedFramer {
     for (int step = 0; y < D - wallT - sw && step < kMaxLayoutSteps; ++step) {
       // Square-topped, cut at the roof line at the stud's centre.
       const double top = roof_.roofLine(y + sw / 2);
-      if (top > eave + kMinStudRise) addBox(studs, w.framingLo, y, eave, w.framingHi, y + sw, top);
+      if (top > eave + kMinStudRise) {
+        addBox(studs, w.framingLo, y, eave, w.framingHi, y + sw, top);
+        ctx_.memberList.addWallMember(PartName::studs, sw, top - eave);
+      }
       y += ctx_.in.studSpacing;
     }
     addSlopedBoxY(ctx_.buffer(PartName::siding), w.sidingLo, w.sidingHi, siding, D - siding, eave,
@@ -83,6 +90,7 @@ class ShedFramer {
     for (int step = 0; x <= W - skinT && step < kMaxLayoutSteps; ++step) {
       addSlopedBoxY(rafters, x, x + rw, -roof_.eo, D + roof_.eo, lowTail, lowTail + rd, highTail,
                     highTail + rd);
+      ctx_.memberList.addSloped(PartName::rafters, rw, rd, D + 2 * roof_.eo, highTail - lowTail);
       addHurricaneTies(x);
       x += ctx_.in.rafterSpacing;
     }
@@ -107,28 +115,26 @@ class ShedFramer {
     addBox(ties, x + rw, fN0, hi, x + rw + tie.t, fN1, hi + tie.fh);
 
     // The tongues fold down the outer faces of the south and north framing.
-    {
-      const double yo = skinT - tie.t, yi = skinT, zt = eave, zb = eave - tie.td;
-      addTriangle(ties, {xA, yo, zt}, {xB, yo, zt}, {xR, yo, zb});
-      addTriangle(ties, {xA, yo, zt}, {xR, yo, zb}, {xL, yo, zb});
-      addTriangle(ties, {xA, yi, zt}, {xR, yi, zb}, {xB, yi, zt});
-      addTriangle(ties, {xA, yi, zt}, {xL, yi, zb}, {xR, yi, zb});
-      addTriangle(ties, {xA, yo, zt}, {xL, yo, zb}, {xA, yi, zt});
-      addTriangle(ties, {xA, yi, zt}, {xL, yo, zb}, {xL, yi, zb});
-      addTriangle(ties, {xB, yo, zt}, {xB, yi, zt}, {xR, yo, zb});
-      addTriangle(ties, {xB, yi, zt}, {xR, yi, zb}, {xR, yo, zb});
-    }
-    {
-      const double yo = D - skinT + tie.t, yi = D - skinT, zt = hi, zb = hi - tie.td;
-      addTriangle(ties, {xA, yo, zt}, {xR, yo, zb}, {xB, yo, zt});
-      addTriangle(ties, {xA, yo, zt}, {xL, yo, zb}, {xR, yo, zb});
-      addTriangle(ties, {xA, yi, zt}, {xB, yi, zt}, {xR, yi, zb});
-      addTriangle(ties, {xA, yi, zt}, {xR, yi, zb}, {xL, yi, zb});
-      addTriangle(ties, {xA, yo, zt}, {xA, yi, zt}, {xL, yo, zb});
-      addTriangle(ties, {xA, yi, zt}, {xL, yi, zb}, {xL, yo, zb});
-      addTriangle(ties, {xB, yo, zt}, {xR, yo, zb}, {xB, yi, zt});
-      addTriangle(ties, {xB, yi, zt}, {xR, yo, zb}, {xR, yi, zb});
-    }
+    const TieTongue south{.alongX = true,
+                          .a = xA,
+                          .b = xB,
+                          .l = xL,
+                          .r = xR,
+                          .outer = skinT - tie.t,
+                          .inner = skinT,
+                          .top = eave,
+                          .bottom = eave - tie.td};
+    addTieTongue(ties, south, TongueLayout::shedSouth);
+    const TieTongue north{.alongX = true,
+                          .a = xA,
+                          .b = xB,
+                          .l = xL,
+                          .r = xR,
+                          .outer = D - skinT + tie.t,
+                          .inner = D - skinT,
+                          .top = hi,
+                          .bottom = hi - tie.td};
+    addTieTongue(ties, north, TongueLayout::shedNorth);
   }
 
   BuildContext& ctx_;

@@ -2,11 +2,11 @@
 // and the framing around every door and window. Gable openings above the eave belong to the
 // roof stage.
 #include <algorithm>
-#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "engine/build_context.h"
+#include "engine/cripple_layout.h"
 #include "engine/panel_with_holes.h"
 #include "engine/plate_joints.h"
 #include "engine/wall_planes.h"
@@ -15,9 +15,6 @@ namespace tindrel::engine {
 
 namespace {
 
-// Cripples below a side-wall window are checked against the jack studs with a little slack,
-// so one that only touches a jack by rounding is kept.
-constexpr double kCrippleSlack = 0.01;
 // A gap (feet) smaller than this above a header or under a window is left unfilled.
 constexpr double kMinGapToFill = 0.05;
 
@@ -101,6 +98,7 @@ class WallFramer {
 
   void member(PartName part, double a0, double a1, double z0, double z1) {
     planes_.box(ctx_.buffer(part), a0, a1, framing_, z0, z1);
+    ctx_.memberList.addWallMember(part, a1 - a0, z1 - z0);
   }
 
   // Doors break the bottom plate; windows sit above it.
@@ -163,13 +161,9 @@ class WallFramer {
 
   // Cripples above a header stay on the layout counted from the wall's outer corner.
   void buildCripplesAbove(const WallOpening& o, double hTop) {
-    double p = std::ceil(o.s / spacing_) * spacing_;
-    for (int step = 0; p < o.e && step < kMaxLayoutSteps; ++step) {
-      if (p >= o.s && p + studW_ <= o.e) {
-        member(PartName::cripples, p, p + studW_, hTop, ctx_.lv.stud_top);
-      }
-      p += spacing_;
-    }
+    forEachCripple(o.s, o.e, studW_, spacing_, 0.0, [&](double p) {
+      member(PartName::cripples, p, p + studW_, hTop, ctx_.lv.stud_top);
+    });
   }
 
   void buildSill(const WallOpening& o) {
@@ -198,13 +192,10 @@ class WallFramer {
   }
 
   void buildCripplesBelowOnLayout(const WallOpening& o, double sillBot) {
-    double p = std::ceil((o.s + studW_) / spacing_) * spacing_;
-    for (int step = 0; p < o.e - studW_ && step < kMaxLayoutSteps; ++step) {
-      if (p > o.s + studW_ - kCrippleSlack && p + studW_ < o.e - studW_ + kCrippleSlack) {
-        member(PartName::cripples, p, p + studW_, ctx_.lv.stud_bot, sillBot);
-      }
-      p += spacing_;
-    }
+    // Between the jack studs.
+    forEachCripple(o.s + studW_, o.e - studW_, studW_, spacing_, kCrippleSlack, [&](double p) {
+      member(PartName::cripples, p, p + studW_, ctx_.lv.stud_bot, sillBot);
+    });
   }
 
   BuildContext& ctx_;

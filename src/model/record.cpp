@@ -27,15 +27,6 @@ std::optional<bool> boolAt(const Json& record, std::string_view key) {
   return v->get<bool>();
 }
 
-double numberOrFallback(const Json& record, std::string_view key, double fallback) {
-  const auto v = numberAt(record, key);
-  return (v && *v != 0.0) ? *v : fallback;
-}
-
-double numberIfAbsent(const Json& record, std::string_view key, double fallback) {
-  return numberAt(record, key).value_or(fallback);
-}
-
 std::string stringOrFallback(const Json& record, std::string_view key, std::string_view fallback) {
   const auto v = stringAt(record, key);
   return (v && !v->empty()) ? *v : std::string(fallback);
@@ -68,6 +59,42 @@ const std::vector<KnownKey>& knownKeys() {
       {"DORMERS", ValueKind::List},
   };
   return keys;
+}
+
+std::string describeValue(const Json& v) {
+  // A prefix of the value's text at most: warnings stay one short line whatever the input, and
+  // lists and objects are only counted, never printed, so no depth of nesting reaches a
+  // recursive dump.
+  constexpr std::size_t kMaxQuoted = 40;
+  const auto quoted = [](const Json& shown, bool cut) {
+    // ASCII escapes keep every byte a whole character, so the text can be cut anywhere.
+    std::string text = shown.dump(-1, ' ', /*ensure_ascii=*/true, Json::error_handler_t::replace);
+    if (text.size() > kMaxQuoted) {
+      text.resize(kMaxQuoted);
+      cut = true;
+    }
+    return "(" + text + (cut ? "...)" : ")");
+  };
+  switch (v.type()) {
+    case Json::value_t::string: {
+      const std::string& text = v.get_ref<const std::string&>();
+      return "a string " + quoted(Json(text.substr(0, kMaxQuoted)), text.size() > kMaxQuoted);
+    }
+    case Json::value_t::boolean:
+      return "a boolean " + quoted(v, false);
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float:
+      return "a number " + quoted(v, false);
+    case Json::value_t::array:
+      return "an array of " + std::to_string(v.size()) + (v.size() == 1 ? " value" : " values");
+    case Json::value_t::object:
+      return "an object of " + std::to_string(v.size()) + (v.size() == 1 ? " key" : " keys");
+    case Json::value_t::null:
+      return "null";
+    default:
+      return "a value of another kind";
+  }
 }
 
 namespace {
@@ -117,14 +144,15 @@ void describeOpenings(const Json& list, const std::string& key, std::vector<std:
     const Json& entry = list[i];
     const std::string where = key + "[" + std::to_string(i) + "]";
     if (!entry.is_object()) {
-      out.push_back(where + " should be an object; it is ignored");
+      out.push_back(where + " should be an object, not " + describeValue(entry) +
+                    "; it is ignored");
       continue;
     }
     for (const auto& field : openingFields()) {
       const Json* v = valueAt(entry, field.key);
       if (v != nullptr && !matches(*v, field.kind)) {
         out.push_back(where + "." + std::string(field.key) + " should be " + kindName(field.kind) +
-                      ", not " + v->dump() + "; it is read as absent");
+                      ", not " + describeValue(*v) + "; it is read as absent");
       }
     }
   }
@@ -143,7 +171,7 @@ std::vector<std::string> describeTypeProblems(const Json& record) {
     if (v == nullptr) continue;
     if (!matches(*v, known.kind)) {
       out.push_back(std::string(known.key) + " should be " + kindName(known.kind) + ", not " +
-                    v->dump() + "; it is read as absent");
+                    describeValue(*v) + "; it is read as absent");
     } else if (known.kind == ValueKind::List && known.key != "DORMERS") {
       describeOpenings(*v, std::string(known.key), out);
     }

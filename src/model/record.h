@@ -24,11 +24,7 @@ std::optional<double> numberAt(const Json& record, std::string_view key);
 std::optional<std::string> stringAt(const Json& record, std::string_view key);
 std::optional<bool> boolAt(const Json& record, std::string_view key);
 
-// "Absent or 0": the fallback applies when the key is missing, null, 0 or of the wrong type.
-double numberOrFallback(const Json& record, std::string_view key, double fallback);
-// "Absent": the fallback applies only when the key is missing, null or of the wrong type;
-// an explicit 0 stays 0.
-double numberIfAbsent(const Json& record, std::string_view key, double fallback);
+// Numbers are read with their bounds and fallbacks through model/record_fields.h.
 // Strings fall back when missing, empty or not a string.
 std::string stringOrFallback(const Json& record, std::string_view key, std::string_view fallback);
 
@@ -39,6 +35,10 @@ struct KnownKey {
   ValueKind kind;
 };
 const std::vector<KnownKey>& knownKeys();
+
+// The kind of a value and at most a short prefix of its text, for messages: a string ("12"),
+// an array of 2 values, an object of 3 keys, a boolean (false), a number (5), null.
+std::string describeValue(const Json& value);
 
 // One line per value of the wrong type in the record or in its door and window entries,
 // naming the key and what it should have been; empty when the record is well typed.

@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "model/number_format.h"
+#include "model/record_fields.h"
 #include "model/record_reader.h"
 #include "model/undo_history.h"
 
 namespace tindrel::model {
 
 std::string defaultShedName(const ShedConfig& record) {
-  const double width = numberOrFallback(record, "WIDTH", 10);
-  const double depth = numberOrFallback(record, "DEPTH", 16);
+  const double width = readNumber(record, fields::kWidth, Reader::name);
+  const double depth = readNumber(record, fields::kDepth, Reader::name);
   return shortestDecimal(width) + "x" + shortestDecimal(depth) + " Shed";
 }
 

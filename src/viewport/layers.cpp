@@ -1,11 +1,16 @@
 #include "viewport/layers.h"
 
-#include <algorithm>
+#include "model/record_fields.h"
 
 namespace tindrel::viewport {
 
+bool Layer::contains(engine::PartName part) const {
+  return (partRow(part).layers & layerBit(id)) != 0;
+}
+
 bool Layer::contains(std::string_view partName) const {
-  return std::find(parts.begin(), parts.end(), partName) != parts.end();
+  const PartRow* row = findPartRow(partName);
+  return row != nullptr && (row->layers & layerBit(id)) != 0;
 }
 
 std::optional<std::size_t> layerIndex(std::string_view layer) {
@@ -31,22 +36,17 @@ bool LayerFlags::set(std::string_view layer, bool on) {
   return true;
 }
 
-namespace {
-
-bool isCombinedSidingPart(std::string_view partName) {
-  return partName == "siding" || partName == "gable_siding" || partName == "door_siding";
-}
-
-}  // namespace
-
 bool isPartVisible(std::string_view partName, const model::ShedConfig& record,
                    const LayerFlags& flags) {
-  for (std::size_t i = 0; i < LAYER_PARTS.size(); ++i) {
-    if (!flags.enabled[i] && LAYER_PARTS[i].contains(partName)) return false;
+  const PartRow* row = findPartRow(partName);
+  if (row == nullptr) return true;
+  const auto on = [&](LayerId id) { return flags.enabled[static_cast<std::size_t>(id)]; };
+  const auto in = [&](LayerId id) { return (row->layers & layerBit(id)) != 0; };
+  for (const Layer& layer : LAYER_PARTS) {
+    if (!on(layer.id) && in(layer.id)) return false;
   }
-  const bool combinedSidingHidden =
-      model::stringAt(record, "SIDING") == "T1-11" && !flags.isOn("sheathing");
-  return !(combinedSidingHidden && isCombinedSidingPart(partName));
+  // T1-11 is siding and sheathing in one panel: its siding goes with the sheathing layer.
+  return !(in(LayerId::siding) && !on(LayerId::sheathing) && model::sidingIsT111(record));
 }
 
 void applyLayerVisibility(std::vector<SceneObject>& meshes, const model::ShedConfig& record,

@@ -2,11 +2,11 @@
 // Flat part colours: the design's own colours first, then the active colour scheme, then a
 // neutral grey.
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "engine/part_name.h"
 #include "model/record.h"
 
 namespace tindrel::viewport {
@@ -14,25 +14,25 @@ namespace tindrel::viewport {
 inline constexpr std::uint32_t kFallbackPartColor = 0xcccccc;
 inline constexpr std::string_view kDefaultColorScheme = "type";
 
-struct SchemeEntry {
-  std::string_view partName;
-  std::uint32_t color;  // 0xRRGGBB
-};
-
-// Room for every part name of the colour tables; a scheme uses the first `count` entries.
-inline constexpr std::size_t kSchemeCapacity = 48;
+// A colour scheme is a colour column of the part table.
+enum class SchemeColumn : unsigned char { member, type, size };
 
 struct ColorScheme {
   std::string_view name;
-  std::array<SchemeEntry, kSchemeCapacity> entries{};
-  std::size_t count = 0;
+  SchemeColumn column;
 
+  std::optional<std::uint32_t> colorOf(engine::PartName part) const;
+  // None for a name outside the vocabulary.
   std::optional<std::uint32_t> colorOf(std::string_view partName) const;
 };
 
 // "member" (one colour per kind of member), "type" (by material, the default) and "size"
 // (by a fixed lumber size class per part name).
-extern const std::array<ColorScheme, 3> COLOR_SCHEMES;
+inline constexpr std::array<ColorScheme, 3> COLOR_SCHEMES = {{
+    {"member", SchemeColumn::member},
+    {"type", SchemeColumn::type},
+    {"size", SchemeColumn::size},
+}};
 
 const ColorScheme* findColorScheme(std::string_view name);
 

@@ -9,40 +9,12 @@
 #include "engine/part_name.h"
 #include "viewport/outline.h"
 #include "viewport/part_colors.h"
+#include "viewport/part_table.h"
 #include "viewport/texture_coords.h"
 
 namespace tindrel::viewport {
 
 namespace {
-
-enum class TextureGroup { siding, shingles, lumber };
-
-constexpr std::array<std::string_view, 4> kSidingGroup = {"siding", "gable_siding", "door_siding",
-                                                          "dormer_siding"};
-constexpr std::array<std::string_view, 24> kLumberGroup = {"skids",
-                                                           "floor_joists",
-                                                           "rim_joists",
-                                                           "beam",
-                                                           "blocking",
-                                                           "plates",
-                                                           "studs",
-                                                           "king_studs",
-                                                           "jack_studs",
-                                                           "headers",
-                                                           "cripples",
-                                                           "sills",
-                                                           "corner_studs",
-                                                           "gable_studs",
-                                                           "rafters",
-                                                           "ridge",
-                                                           "rafter_ties",
-                                                           "collar_ties",
-                                                           "door_rails",
-                                                           "door_stiles",
-                                                           "door_brace_lower",
-                                                           "door_brace_upper",
-                                                           "dormer_frame",
-                                                           "dormer_rafters"};
 
 constexpr float kSidingRoughness = 0.85f;
 constexpr float kShingleRoughness = 0.9f;
@@ -56,22 +28,13 @@ constexpr std::uint32_t kSidingLineColor = 0x444444;
 constexpr float kSidingLineOpacity = 0.25f;
 constexpr int kGlassRenderOrder = 999;  // after everything else, so it never hides what is behind
 
-template <std::size_t N>
-bool contains(const std::array<std::string_view, N>& names, std::string_view name) {
-  return std::find(names.begin(), names.end(), name) != names.end();
+// Gable doors and windows are drawn as their ordinary counterparts.
+TextureGroup textureGroupOf(engine::PartName part) {
+  return lookOf(partRow(part)).texture;
 }
 
-// `look` is the ordinary name a part is drawn as (gable doors and windows as their
-// ordinary counterparts).
-std::optional<TextureGroup> textureGroupOf(std::string_view look) {
-  if (contains(kSidingGroup, look)) return TextureGroup::siding;
-  if (look == "shingles") return TextureGroup::shingles;
-  if (contains(kLumberGroup, look)) return TextureGroup::lumber;
-  return std::nullopt;
-}
-
-bool isGlass(std::string_view look) {
-  return look == "window_glass";
+bool isGlass(engine::PartName part) {
+  return lookOf(partRow(part)).part == engine::PartName::window_glass;
 }
 
 // Whole, finite triangles only: a trailing partial triangle or a non-finite coordinate
@@ -143,6 +106,8 @@ Material texturedMaterial(TextureGroup group, const model::ShedConfig& record,
       m.roughness = kLumberRoughness;
       m.texture = textures.getWoodTexture();
       break;
+    case TextureGroup::none:
+      break;
   }
   return m;
 }
@@ -155,6 +120,8 @@ std::vector<float> textureCoords(TextureGroup group, const std::vector<float>& p
       return dominantAxisTextureCoords(positions, kShingleTile, FlatFaceMapping::shingles);
     case TextureGroup::lumber:
       return grainTextureCoords(positions, kLumberTile);
+    case TextureGroup::none:
+      break;
   }
   return {};
 }
@@ -182,18 +149,18 @@ Material plainMaterial(std::string_view partName, const model::ShedConfig& recor
   return m;
 }
 
-SceneObject surfaceOf(std::string_view partName, std::vector<float> positions,
+SceneObject surfaceOf(engine::PartName part, std::vector<float> positions,
                       const model::ShedConfig& record, SceneState& state) {
-  const std::string_view look = ordinaryPartName(partName);
+  const std::string_view partName = engine::partNameText(part);
   SceneObject surface;
   surface.partName = std::string(partName);
   surface.kind = ObjectKind::surface;
   surface.normals = faceNormals(positions);
   surface.bounds = boundsOfPositions(positions);
-  if (const auto group = textureGroupOf(look)) {
-    surface.uvs = textureCoords(*group, positions);
-    surface.material = texturedMaterial(*group, record, state.textures);
-  } else if (isGlass(look)) {
+  if (const TextureGroup group = textureGroupOf(part); group != TextureGroup::none) {
+    surface.uvs = textureCoords(group, positions);
+    surface.material = texturedMaterial(group, record, state.textures);
+  } else if (isGlass(part)) {
     surface.material = glassMaterial();
     surface.renderOrder = kGlassRenderOrder;
   } else {
@@ -203,14 +170,14 @@ SceneObject surfaceOf(std::string_view partName, std::vector<float> positions,
   return surface;
 }
 
-SceneObject outlineOf(std::string_view partName, const std::vector<float>& positions) {
+SceneObject outlineOf(engine::PartName part, const std::vector<float>& positions) {
   SceneObject outline;
-  outline.partName = std::string(partName);
+  outline.partName = std::string(engine::partNameText(part));
   outline.kind = ObjectKind::outline;
   outline.positions = outlineSegments(positions);
   outline.bounds = boundsOfPositions(outline.positions);
   // The siding's own seams and grooves are in its texture; a strong outline would fight them.
-  if (textureGroupOf(ordinaryPartName(partName)) == TextureGroup::siding) {
+  if (textureGroupOf(part) == TextureGroup::siding) {
     outline.lineColor = kSidingLineColor;
     outline.lineOpacity = kSidingLineOpacity;
   } else {
@@ -247,11 +214,9 @@ std::vector<SceneObject> buildMeshes(const engine::FramingResult& result,
     if (!entry.triangles) continue;
     std::vector<float> positions = drawableTriangles(*entry.triangles);
     if (positions.empty()) continue;
-    const std::string_view partName = engine::partNameText(entry.name);
-    const bool glass = isGlass(ordinaryPartName(partName));
     std::optional<SceneObject> outline;
-    if (!glass) outline = outlineOf(partName, positions);
-    meshes.push_back(surfaceOf(partName, std::move(positions), record, state));
+    if (!isGlass(entry.name)) outline = outlineOf(entry.name, positions);
+    meshes.push_back(surfaceOf(entry.name, std::move(positions), record, state));
     if (outline) meshes.push_back(std::move(*outline));
   }
   applyLayerVisibility(meshes, record, state.layerEnabled);

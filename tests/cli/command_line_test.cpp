@@ -8,7 +8,9 @@
 
 #include "cli.h"
 #include "design_input.h"
+#include "model/catalog.h"
 #include "model/record.h"
+#include "viewport/layers.h"
 
 namespace tindrel::app {
 namespace {
@@ -70,6 +72,28 @@ TEST(CommandLine, WrongUsageExitsTwoWithUsage) {
     EXPECT_EQ(r.status, 2) << args.back();
     EXPECT_NE(r.err.find("Usage:"), std::string::npos);
   }
+}
+
+// Everything goes through the given streams, and the names the messages offer are those of the
+// template and layer tables.
+TEST(CommandLine, MessagesListTheTemplatesAndLayersThereAre) {
+  std::string templates, layers;
+  for (const auto& t : model::TEMPLATES())
+    templates += (templates.empty() ? "" : ", ") + std::string(t.id);
+  for (const auto& l : viewport::LAYER_PARTS)
+    layers += (layers.empty() ? "" : ", ") + std::string(l.name);
+
+  EXPECT_NE(run({"--help"}).out.find("Templates: " + templates + "."), std::string::npos);
+  const Outcome unknownTemplate = run({"framing", "--template", "castle"});
+  EXPECT_NE(unknownTemplate.err.find("(known: " + templates + ")"), std::string::npos)
+      << unknownTemplate.err;
+  const Outcome unknownLayer = run({"render", "--hide", "roof,gutters", "-o", "never.png"});
+  EXPECT_EQ(unknownLayer.status, 2);
+  EXPECT_TRUE(unknownLayer.out.empty());
+  EXPECT_NE(unknownLayer.err.find("unknown layer 'gutters' for --hide (use " + layers + ")"),
+            std::string::npos)
+      << unknownLayer.err;
+  EXPECT_FALSE(std::filesystem::exists("never.png"));
 }
 
 TEST(CommandLine, InvalidJsonNamesTheFileLineAndColumn) {

@@ -7,17 +7,17 @@
 #include "engine/framing.h"
 #include "model/catalog.h"
 #include "model/config_ops.h"
-#include "wall_readback.h"
+#include "piece_readback.h"
 
 namespace tindrel::engine {
 namespace {
 
 using model::Json;
-using wall_readback::hasPart;
-using wall_readback::kTol;
-using wall_readback::partPieces;
-using wall_readback::Piece;
-using wall_readback::Range;
+using readback::hasPart;
+using readback::kTol;
+using readback::partPieces;
+using readback::Piece;
+using readback::Range;
 
 // The default record: 10 x 16 ft, floor 11.5 in, T1-11, one 36 x 72 in door centred on
 // "south". Door leaf heights: bottom 0.25 in above the floor, top 0.25 in under the opening.
@@ -39,8 +39,8 @@ void expectBox(const Piece& p, Wall wall, const Box& b) {
   EXPECT_NEAR(p.along(wall).hi, b.a1, kTol);
   EXPECT_NEAR(p.across(wall).lo, b.c0, kTol);
   EXPECT_NEAR(p.across(wall).hi, b.c1, kTol);
-  EXPECT_NEAR(p.z.lo, b.z0, kTol);
-  EXPECT_NEAR(p.z.hi, b.z1, kTol);
+  EXPECT_NEAR(p.z0, b.z0, kTol);
+  EXPECT_NEAR(p.z1, b.z1, kTol);
 }
 
 void expectRange(Range r, double lo, double hi) {
@@ -207,9 +207,9 @@ TEST(DoorsAndWindows, PiecesLieInTheirPlanesOnEveryWall) {
     }
     // Ranges are passed low to high on every wall, so each box starts at its low corner.
     for (const Piece* p : {&siding[0], &windowFrame[0], &windowFrame[4]}) {
-      EXPECT_EQ(p->first[0], p->x.lo);
-      EXPECT_EQ(p->first[1], p->y.lo);
-      EXPECT_EQ(p->first[2], p->z.lo);
+      EXPECT_EQ(p->first[0], p->x0);
+      EXPECT_EQ(p->first[1], p->y0);
+      EXPECT_EQ(p->first[2], p->z0);
     }
   }
 }
@@ -249,7 +249,7 @@ TEST(Windows, OperableWindowHasTwoSlidingSashesEachWithTheWholeGrid) {
       frame[4], E,
       {kSashA0, kSashA1, outer.lo, outer.hi, kSashMid - 0.5 / 12, kSashMid - 0.5 / 12 + 1.5 / 12});
   expectBox(frame[11], E, {kSashA0, kSashA1, inner.lo, inner.hi, kSashZ0, kSashZ0 + 1.5 / 12});
-  EXPECT_NEAR(frame[12].z.hi, kSashMid + 0.5 / 12, kTol);
+  EXPECT_NEAR(frame[12].z1, kSashMid + 0.5 / 12, kTol);
 
   // Upper sash's inner area: along 7.25 … 8.75, z 6.0416… … 6.7083…; muntins 0.75 in square
   // centred in the sash's depth.
@@ -273,7 +273,7 @@ TEST(Windows, OperableWindowHasTwoSlidingSashesEachWithTheWholeGrid) {
   }
   const Range innerCore = eastDepth(1.875, 2.625);
   expectRange(glass[6].across(E), innerCore.lo, innerCore.hi);
-  EXPECT_NEAR(glass[6].z.lo, kSashZ0 + 1.5 / 12, kTol);
+  EXPECT_NEAR(glass[6].z0, kSashZ0 + 1.5 / 12, kTol);
 }
 
 TEST(Windows, FixedWindowHasOneSashAcrossTheWholeOpening) {
@@ -304,7 +304,7 @@ TEST(Windows, GridCountsAreWholeAndAtLeastOne) {
     const auto glass = partPieces(r, PartName::window_glass);
     ASSERT_EQ(glass.size(), c.panes);
     // The panes of each sash tile its inner area from bottom to top.
-    EXPECT_NEAR(glass[c.panes / 2 - 1].z.hi, kSashZ1 - 1.5 / 12, kTol);
+    EXPECT_NEAR(glass[c.panes / 2 - 1].z1, kSashZ1 - 1.5 / 12, kTol);
   }
 }
 
@@ -333,8 +333,8 @@ TEST(DoorsAndWindows, GableFlaggedOpeningsFillOnlyTheGablePartNames) {
   // The gable door's leaf stands on its raised bottom: floor + 8 ft without a sill height.
   const auto leaf = partPieces(r, PartName::gable_door_siding);
   ASSERT_EQ(leaf.size(), 1u);
-  EXPECT_NEAR(leaf[0].z.lo, kFloor + 8 + 0.25 / 12, kTol);
-  EXPECT_NEAR(leaf[0].z.hi, kFloor + 8 + 6 - 0.25 / 12, kTol);
+  EXPECT_NEAR(leaf[0].z0, kFloor + 8 + 0.25 / 12, kTol);
+  EXPECT_NEAR(leaf[0].z1, kFloor + 8 + 6 - 0.25 / 12, kTol);
 }
 
 }  // namespace

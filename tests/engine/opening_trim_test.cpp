@@ -6,16 +6,16 @@
 #include "engine/framing.h"
 #include "model/catalog.h"
 #include "model/config_ops.h"
-#include "wall_readback.h"
+#include "piece_readback.h"
 
 namespace tindrel::engine {
 namespace {
 
 using model::Json;
-using wall_readback::hasPart;
-using wall_readback::kTol;
-using wall_readback::partPieces;
-using wall_readback::Piece;
+using readback::hasPart;
+using readback::kTol;
+using readback::partPieces;
+using readback::Piece;
 
 // The default record: floor 11.5 in; the 36 x 72 in door spans x 3.5 … 6.5 ft on "south".
 constexpr double kFloor = 11.5 / 12, kDoorTop = kFloor + 6;
@@ -38,8 +38,8 @@ void expectBoards(const std::vector<Piece>& pieces, std::size_t from, Wall wall,
     const Piece& p = pieces[from + i];
     EXPECT_NEAR(p.along(wall).lo, boards[i].a0, kTol);
     EXPECT_NEAR(p.along(wall).hi, boards[i].a1, kTol);
-    EXPECT_NEAR(p.z.lo, boards[i].z0, kTol);
-    EXPECT_NEAR(p.z.hi, boards[i].z1, kTol);
+    EXPECT_NEAR(p.z0, boards[i].z0, kTol);
+    EXPECT_NEAR(p.z1, boards[i].z1, kTol);
   }
 }
 
@@ -55,8 +55,8 @@ TEST(OpeningTrim, DefaultDoorGetsFourCasingBoardsIncludingOneUnderTheThreshold) 
                    {3.5, 6.5, kFloor - kTw, kFloor},                // below the threshold
                });
   for (const Piece& p : trim) {
-    EXPECT_NEAR(p.y.lo, -kTt, kTol);
-    EXPECT_NEAR(p.y.hi, 0, kTol);
+    EXPECT_NEAR(p.y0, -kTt, kTol);
+    EXPECT_NEAR(p.y1, 0, kTol);
   }
 }
 
@@ -67,12 +67,12 @@ TEST(OpeningTrim, DoorsComeFirstThenWindowsEachOnItsOwnWall) {
   ASSERT_EQ(trim.size(), 8u);
   // The door's casing lies outside the north face, the window's outside the west face.
   for (int i = 0; i < 4; ++i) {
-    EXPECT_NEAR(trim[i].y.lo, 16, kTol);
-    EXPECT_NEAR(trim[i].y.hi, 16 + kTt, kTol);
+    EXPECT_NEAR(trim[i].y0, 16, kTol);
+    EXPECT_NEAR(trim[i].y1, 16 + kTt, kTol);
   }
   for (int i = 4; i < 8; ++i) {
-    EXPECT_NEAR(trim[i].x.lo, -kTt, kTol);
-    EXPECT_NEAR(trim[i].x.hi, 0, kTol);
+    EXPECT_NEAR(trim[i].x0, -kTt, kTol);
+    EXPECT_NEAR(trim[i].x1, 0, kTol);
   }
   // The default 18 x 22 in window, sill 48 in, centred on the 16 ft wall.
   const double s = 7.25, e = 8.75, bot = kFloor + 4, top = bot + 22.0 / 12;
@@ -97,8 +97,8 @@ TEST(DoorPanelTrim, DefaultLeafGetsStilesAndThreeRailsOnItsFace) {
                    {pa + kTw, pb - kTw, kMid - kTw / 2, kMid + kTw / 2},
                });
   for (const Piece& p : panel) {
-    EXPECT_NEAR(p.y.lo, -kTt, kTol);
-    EXPECT_NEAR(p.y.hi, 0, kTol);
+    EXPECT_NEAR(p.y0, -kTt, kTol);
+    EXPECT_NEAR(p.y1, 0, kTol);
   }
 }
 
@@ -109,10 +109,10 @@ TEST(DoorPanelTrim, DoubleDoorFramesAreAQuarterInchApartAndWiderThanTheLeaves) {
   ASSERT_EQ(panel.size(), 10u);
   const double in = 1.0 / 12, pw = 29.625 * in;
   const double pa0 = 2.5 + 0.25 * in, pb0 = pa0 + pw, pa1 = pb0 + 0.25 * in, pb1 = pa1 + pw;
-  EXPECT_NEAR(panel[0].x.lo, pa0, kTol);
-  EXPECT_NEAR(panel[1].x.hi, pb0, kTol);
-  EXPECT_NEAR(panel[5].x.lo, pa1, kTol);
-  EXPECT_NEAR(panel[6].x.hi, pb1, kTol);
+  EXPECT_NEAR(panel[0].x0, pa0, kTol);
+  EXPECT_NEAR(panel[1].x1, pb0, kTol);
+  EXPECT_NEAR(panel[5].x0, pa1, kTol);
+  EXPECT_NEAR(panel[6].x1, pb1, kTol);
 }
 
 TEST(OpeningTrim, TrimFalseBuildsNoTrimButKeepsLeavesAndWindows) {

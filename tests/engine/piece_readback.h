@@ -1,11 +1,14 @@
 #pragma once
 // Reads pieces back from the triangles of a framing result, the way a viewer sees them:
-// each primitive's chunk becomes its extent, plus the heights at its two ends along x and y.
+// each primitive's chunk becomes its extent, plus the heights at its two ends along x and y,
+// and can be seen along and across the wall it stands in.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <vector>
 
+#include "engine/engine_input.h"
 #include "engine/framing_result.h"
 
 namespace tindrel::engine::readback {
@@ -14,7 +17,10 @@ inline constexpr std::size_t kBoxFloats = 108;    // addBox, addSlopedBoxX, addS
 inline constexpr std::size_t kTriFloats = 18;     // addTriangle
 inline constexpr std::size_t kPrismFloats = 144;  // addGablePrism
 
-struct ZSpan {
+// Positions read back are floats; this is well under a thousandth of an inch.
+inline constexpr double kTol = 1e-5;
+
+struct Range {
   float lo, hi;
 };
 
@@ -22,7 +28,15 @@ struct Piece {
   float x0, y0, z0, x1, y1, z1;  // extent
   // Underside and top of the piece at its low and high x faces, and at its low and high y
   // faces; a sloped piece's heights at its two ends.
-  ZSpan atX0, atX1, atY0, atY1;
+  Range atX0, atX1, atY0, atY1;
+  std::array<float, 3> first;  // the chunk's first vertex: the first corner as passed
+
+  // The same extent seen in a wall: along it and across its thickness.
+  static bool alongX(Wall w) { return w == Wall::south || w == Wall::north; }
+  Range along(Wall w) const { return alongX(w) ? Range{x0, x1} : Range{y0, y1}; }
+  Range across(Wall w) const { return alongX(w) ? Range{y0, y1} : Range{x0, x1}; }
+  Range zAtLowEnd(Wall w) const { return alongX(w) ? atX0 : atY0; }
+  Range zAtHighEnd(Wall w) const { return alongX(w) ? atX1 : atY1; }
 };
 
 // The triangles of a part from whichever map carries it; empty when the part has no key.
@@ -33,15 +47,20 @@ inline const std::vector<float>& partFloats(const FramingResult& r, PartName nam
   return none;
 }
 
-inline Piece pieceAt(const std::vector<float>& v, std::size_t at, std::size_t floats) {
-  Piece p{v[at], v[at + 1], v[at + 2], v[at], v[at + 1], v[at + 2], {}, {}, {}, {}};
+inline bool hasPart(const FramingResult& r, PartName name) {
+  return r.framing.contains(name) || r.envelope.contains(name);
+}
+
+inline Piece pieceAt(const std::vector<float>& v, std::size_t at, std::size_t floats = kBoxFloats) {
+  Piece p{v[at], v[at + 1], v[at + 2], v[at], v[at + 1], v[at + 2], {}, {}, {}, {}, {}};
+  p.first = {v[at], v[at + 1], v[at + 2]};
   for (std::size_t i = at; i < at + floats; i += 3) {
     p.x0 = std::min(p.x0, v[i]), p.x1 = std::max(p.x1, v[i]);
     p.y0 = std::min(p.y0, v[i + 1]), p.y1 = std::max(p.y1, v[i + 1]);
     p.z0 = std::min(p.z0, v[i + 2]), p.z1 = std::max(p.z1, v[i + 2]);
   }
   const auto spanWhere = [&](int axis, float value) {
-    ZSpan s{p.z1, p.z0};
+    Range s{p.z1, p.z0};
     for (std::size_t i = at; i < at + floats; i += 3) {
       if (v[i + axis] != value) continue;
       s.lo = std::min(s.lo, v[i + 2]), s.hi = std::max(s.hi, v[i + 2]);
@@ -76,6 +95,15 @@ std::vector<Piece> partPiecesWhere(const FramingResult& r, PartName name, Keep k
     if (keep(p)) out.push_back(p);
   }
   return out;
+}
+
+// The pieces of a part that fill exactly the layer lo..hi across a wall.
+inline std::vector<Piece> piecesInLayer(const FramingResult& r, PartName name, Wall wall, double lo,
+                                        double hi) {
+  return partPiecesWhere(r, name, [&](const Piece& p) {
+    const Range c = p.across(wall);
+    return std::abs(c.lo - lo) < kTol && std::abs(c.hi - hi) < kTol;
+  });
 }
 
 inline bool allFinite(const FramingResult& r) {

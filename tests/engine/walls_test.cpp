@@ -12,16 +12,16 @@
 #include "engine/triangle_buffer.h"
 #include "model/catalog.h"
 #include "model/config_ops.h"
-#include "wall_readback.h"
+#include "piece_readback.h"
 
 namespace tindrel::engine {
 namespace {
 
 using model::Json;
-using wall_readback::kTol;
-using wall_readback::partPieces;
-using wall_readback::Piece;
-using wall_readback::piecesInLayer;
+using readback::kTol;
+using readback::partPieces;
+using readback::Piece;
+using readback::piecesInLayer;
 
 // The default record: 10 x 16 ft, 7.5 ft walls, T1-11, one 36 x 72 in door centred on "south".
 constexpr double kW = 10, kD = 16;
@@ -63,8 +63,8 @@ void expectAlong(const Piece& p, Wall wall, double lo, double hi) {
 }
 
 void expectZ(const Piece& p, double lo, double hi) {
-  EXPECT_NEAR(p.z.lo, lo, kTol);
-  EXPECT_NEAR(p.z.hi, hi, kTol);
+  EXPECT_NEAR(p.z0, lo, kTol);
+  EXPECT_NEAR(p.z1, hi, kTol);
 }
 
 TEST(WallsDefaultSouth, CommonStudsSkipTheDoorAndTheWallEndsInAStud) {
@@ -114,7 +114,7 @@ TEST(WallsDefaultSouth, DoorIsFramedWithKingsJacksHeaderAndCripples) {
   expectAlong(plates[0], S, 0.0625, 3.5);
   expectAlong(plates[1], S, 6.5, 9.9375);
   for (int i : {0, 1}) expectZ(plates[i], kFloor, kStudBot);
-  EXPECT_FALSE(wall_readback::hasPart(r, PartName::sills));
+  EXPECT_FALSE(readback::hasPart(r, PartName::sills));
 }
 
 TEST(WallsDefaultSouth, SidingIsCutAroundTheDoorLeavingT111StripBelowIt) {
@@ -137,7 +137,7 @@ TEST(WallsDefaultSouth, SidingIsCutAroundTheDoorLeavingT111StripBelowIt) {
     expectZ(siding[i], expected[i].z0, expected[i].z1);
   }
   // T1-11 is sheathing too: no separate sheathing on any wall.
-  EXPECT_FALSE(wall_readback::hasPart(r, PartName::sheathing));
+  EXPECT_FALSE(readback::hasPart(r, PartName::sheathing));
 }
 
 TEST(WallsCladding, SheathingGetsTheSameHolesAndSidingStartsAtTheFloor) {
@@ -203,7 +203,7 @@ std::vector<std::pair<float, float>> topPlateSpans(const FramingResult& r, Wall 
                                                    double depth, double eave) {
   std::vector<std::pair<float, float>> spans;
   for (const Piece& p : framingPieces(r, PartName::plates, wall, width, depth)) {
-    if (p.z.hi > eave - 0.2) spans.emplace_back(p.along(wall).lo, p.along(wall).hi);
+    if (p.z1 > eave - 0.2) spans.emplace_back(p.along(wall).lo, p.along(wall).hi);
   }
   return spans;
 }
@@ -244,26 +244,26 @@ TEST(WallsPlates, EveryMaxPlateLengthGivesAContinuousPlate) {
     const FramingResult r = buildOver({{"MAX_PLATE_LENGTH", c.maxLength}});
     std::vector<Piece> lower;
     for (const Piece& p : framingPieces(r, PartName::plates, Wall::north)) {
-      if (std::abs(p.z.lo - kStudTop) < kTol) lower.push_back(p);
+      if (std::abs(p.z0 - kStudTop) < kTol) lower.push_back(p);
     }
     ASSERT_FALSE(lower.empty());
-    EXPECT_NEAR(lower.front().x.lo, kSkinT, kTol);
-    EXPECT_NEAR(lower.back().x.hi, kW - kSkinT, kTol);
+    EXPECT_NEAR(lower.front().x0, kSkinT, kTol);
+    EXPECT_NEAR(lower.back().x1, kW - kSkinT, kTol);
     if (c.maxLength < 0) {
       EXPECT_EQ(lower.size(), 1u);
     }
     for (std::size_t i = 0; i < lower.size(); ++i) {
       SCOPED_TRACE(i);
-      const double length = lower[i].x.hi - lower[i].x.lo;
+      const double length = lower[i].x1 - lower[i].x0;
       EXPECT_GE(length, kStudW - kTol);
       if (c.maxLength > 0) {
         EXPECT_LE(length, c.maxLength + kSpacing / 2 + kTol);
       }
       if (i + 1 == lower.size()) continue;
-      EXPECT_EQ(lower[i].x.hi, lower[i + 1].x.lo);
+      EXPECT_EQ(lower[i].x1, lower[i + 1].x0);
       if (c.jointsOnStudCentres) {
         // Centre lines of the layout: skinT + stud_w / 2 + k × spacing.
-        const double k = (lower[i].x.hi - kSkinT - kStudW / 2) / kSpacing;
+        const double k = (lower[i].x1 - kSkinT - kStudW / 2) / kSpacing;
         EXPECT_NEAR(k, std::round(k), 1e-4);
       }
     }
@@ -358,9 +358,9 @@ TEST(WallsWindows, WindowBarelyAboveTheBottomPlateGetsNoSill) {
   // 2 in above the floor is 0.5 in above the studs' foot: under the 0.05 ft a sill needs.
   const FramingResult r =
       buildOver({{"DOORS", Json::array()}, {"WINDOWS", Json::array({windowOn("east", 30, 2)})}});
-  EXPECT_FALSE(wall_readback::hasPart(r, PartName::sills));
+  EXPECT_FALSE(readback::hasPart(r, PartName::sills));
   for (const Piece& c : framingPieces(r, PartName::cripples, Wall::east)) {
-    EXPECT_GT(c.z.lo, kStudBot + 0.05);  // only cripples above the header
+    EXPECT_GT(c.z0, kStudBot + 0.05);  // only cripples above the header
   }
   EXPECT_EQ(framingPieces(r, PartName::jack_studs, Wall::east).size(), 2u);
 }
@@ -371,7 +371,7 @@ TEST(WallsOpenings, HeaderReachingPastTheStudsIsCutAndGetsNoCripples) {
   const auto headers = framingPieces(r, PartName::headers, Wall::south);
   ASSERT_EQ(headers.size(), 1u);
   expectZ(headers[0], kFloor + 7, kStudTop);
-  EXPECT_FALSE(wall_readback::hasPart(r, PartName::cripples));
+  EXPECT_FALSE(readback::hasPart(r, PartName::cripples));
 }
 
 TEST(WallsOpenings, OnlyFrontAndBackLeaveHighOpeningsToTheGable) {
@@ -432,13 +432,13 @@ TEST(PanelWithHoles, PiecesGoAroundSortedHolesAlongTheLongerSide) {
   ASSERT_EQ(floats.size(), expected.size() * 108);
   for (std::size_t i = 0; i < expected.size(); ++i) {
     SCOPED_TRACE(i);
-    const Piece p = wall_readback::pieceAt(floats, i * 108);
-    EXPECT_EQ(p.x.lo, 0.0f);
-    EXPECT_EQ(p.x.hi, 0.1f);  // the thickness is used whole
-    EXPECT_EQ(p.y.lo, expected[i].y0);
-    EXPECT_EQ(p.y.hi, expected[i].y1);
-    EXPECT_EQ(p.z.lo, expected[i].z0);
-    EXPECT_EQ(p.z.hi, expected[i].z1);
+    const Piece p = readback::pieceAt(floats, i * 108);
+    EXPECT_EQ(p.x0, 0.0f);
+    EXPECT_EQ(p.x1, 0.1f);  // the thickness is used whole
+    EXPECT_EQ(p.y0, expected[i].y0);
+    EXPECT_EQ(p.y1, expected[i].y1);
+    EXPECT_EQ(p.z0, expected[i].z0);
+    EXPECT_EQ(p.z1, expected[i].z1);
   }
 }
 

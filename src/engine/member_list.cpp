@@ -1,0 +1,152 @@
+#include "engine/member_list.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "engine/dims.h"
+#include "engine/framing_result.h"
+
+namespace tindrel::engine {
+
+namespace {
+
+// Standard actual sizes in inches, and the nominal names they go by.
+constexpr std::array<double, 3> kThicknesses = {0.75, 1.5, 3.5};
+constexpr std::array<double, 6> kWidths = {1.5, 3.5, 5.5, 7.25, 9.25, 11.25};
+constexpr std::array<std::array<std::string_view, 6>, 3> kNominal = {{
+    {"1x2", "1x4", "1x6", "1x8", "1x10", "1x12"},
+    {"2x2", "2x4", "2x6", "2x8", "2x10", "2x12"},
+    {"4x2", "4x4", "4x6", "4x8", "4x10", "4x12"},
+}};
+// Sections are computed from feet, so allow for rounding when matching a standard size.
+constexpr double kSizeSlack = 1e-6;  // inches
+
+template <std::size_t N>
+std::size_t smallestHolding(const std::array<double, N>& sizes, double inchesNeeded) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (inchesNeeded <= sizes[i] + kSizeSlack) return i;
+  }
+  return N - 1;
+}
+
+double radiansToDegrees(double r) {
+  return r * 180.0 / std::numbers::pi;
+}
+
+// Triangle areas and normals from 9 floats.
+struct Facet {
+  double area;
+  double ny;  // y component of the unit normal
+};
+
+Facet facetAt(const float* t) {
+  const double ax = t[3] - t[0], ay = t[4] - t[1], az = t[5] - t[2];
+  const double bx = t[6] - t[0], by = t[7] - t[1], bz = t[8] - t[2];
+  const double cx = ay * bz - az * by, cy = az * bx - ax * bz, cz = ax * by - ay * bx;
+  const double norm = std::sqrt(cx * cx + cy * cy + cz * cz);
+  return {norm / 2, norm > 0 ? cy / norm : 0};
+}
+
+// A chunk of addTriangle repeats its triangle with the last two corners swapped.
+bool isTriangleChunk(const float* t, std::size_t available) {
+  if (available < 18) return false;
+  for (int k = 0; k < 3; ++k) {
+    if (t[9 + k] != t[k] || t[12 + k] != t[6 + k] || t[15 + k] != t[3 + k]) return false;
+  }
+  return true;
+}
+
+// One side of a sheet: the largest face of each box, and half the faces of the prisms'
+// triangles that lie across y (a gable or a gusset seen from its two sides).
+double sheetFaceArea(const std::vector<float>& floats) {
+  double area = 0;
+  std::size_t at = 0;
+  while (at < floats.size()) {
+    const float* t = floats.data() + at;
+    if (isTriangleChunk(t, floats.size() - at)) {
+      const Facet f = facetAt(t);
+      if (std::abs(f.ny) > 0.99) area += f.area / 2;
+      at += 18;
+      continue;
+    }
+    if (floats.size() - at < 108) break;
+    double largest = 0;
+    for (int face = 0; face < 6; ++face) {
+      largest = std::max(largest, facetAt(t + face * 18).area + facetAt(t + face * 18 + 9).area);
+    }
+    area += largest;
+    at += 108;
+  }
+  return area;
+}
+
+constexpr std::array<PartName, 9> kSheetParts = {
+    PartName::subfloor,  PartName::siding,         PartName::gable_siding,
+    PartName::sheathing, PartName::roof_sheathing, PartName::gussets,
+    PartName::soffit,    PartName::door_siding,    PartName::gable_door_siding,
+};
+
+}  // namespace
+
+void MemberList::add(PartName part, double thickness, double width, double lengthFeet,
+                     double angleStart, double angleEnd, int count) {
+  pieces.push_back(
+      {part, nominalSize(thickness, width), lengthFeet * 12, angleStart, angleEnd, count});
+}
+
+void MemberList::addSloped(PartName part, double thickness, double width, double run, double rise) {
+  const double angle = cutAngle(run, rise);
+  add(part, thickness, width, std::hypot(run, rise), angle, angle);
+}
+
+void MemberList::addRakedTop(PartName part, double thickness, double width, double bottom,
+                             double topStart, double topEnd, double across) {
+  add(part, thickness, width, std::max(topStart, topEnd) - bottom, 0,
+      cutAngle(across, topEnd - topStart));
+}
+
+void MemberList::addWallMember(PartName part, double along, double height) {
+  using enum PartName;
+  const DimSet& d = LUMBER_DIMS;
+  switch (part) {
+    case plates:
+    case sills:
+      add(part, d.plate, d.stud_d, along);
+      return;
+    case headers:
+      add(part, d.stud_w, height, along, 0, 0, 2);
+      return;
+    case door_rails:
+    case gable_door_rails:
+      add(part, d.plate, d.stud_d, along);
+      return;
+    default:  // studs, king and jack studs, cripples, door stiles
+      add(part, d.stud_w, d.stud_d, height);
+      return;
+  }
+}
+
+std::string_view nominalSize(double thicknessFeet, double widthFeet) {
+  const double a = thicknessFeet * 12, b = widthFeet * 12;
+  const std::size_t t = smallestHolding(kThicknesses, std::min(a, b));
+  const std::size_t w = smallestHolding(kWidths, std::max(a, b));
+  return kNominal[t][w];
+}
+
+double cutAngle(double run, double rise) {
+  return radiansToDegrees(std::atan2(std::abs(rise), std::abs(run)));
+}
+
+std::vector<SheetArea> sheetAreas(const PartMap& envelope, const PartMap& framing) {
+  std::vector<SheetArea> areas;
+  for (const PartName part : kSheetParts) {
+    const std::vector<float>* floats = envelope.find(part);
+    if (!floats) floats = framing.find(part);
+    if (floats) areas.push_back({part, sheetFaceArea(*floats)});
+  }
+  return areas;
+}
+
+}  // namespace tindrel::engine

@@ -1,0 +1,150 @@
+#include "materials/takeoff.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "materials/price_catalog.h"
+
+namespace tindrel::materials {
+
+namespace {
+
+// Pieces within this much of each other are the same piece to a builder.
+constexpr double kSameLength = 1.0 / 32;  // inches
+constexpr double kSameAngle = 0.05;       // degrees
+constexpr double kFit = 1e-6;             // inches
+
+const BoardEntry* catalogueBoard(std::string_view size) {
+  if (const BoardEntry* lumber = findLumber(size)) return lumber;
+  return findTrimBoard(size);
+}
+
+// Catalogue order: lumber, then trim boards, then what the catalogue does not list.
+int sizeRank(std::string_view size) {
+  int rank = 0;
+  for (const BoardEntry& e : PRICE_CATALOG.lumber) {
+    if (e.size == size) return rank;
+    ++rank;
+  }
+  for (const BoardEntry& e : PRICE_CATALOG.trim) {
+    if (e.size == size) return rank;
+    ++rank;
+  }
+  return rank;
+}
+
+std::vector<StockOption> pricedStock(std::string_view size) {
+  std::vector<StockOption> stock;
+  if (const BoardEntry* board = catalogueBoard(size)) {
+    for (const StockLength& s : board->stock) {
+      if (s.price) stock.push_back({s.feet * 12, *s.price});
+    }
+  }
+  return stock;
+}
+
+std::vector<MemberGroup> groupMembers(const engine::MemberList& list) {
+  std::vector<MemberGroup> groups;
+  for (const engine::MemberPiece& p : list.pieces) {
+    const auto same = [&](const MemberGroup& g) {
+      return g.size == p.size && g.part == p.part && std::abs(g.length - p.length) < kSameLength &&
+             std::abs(g.angleStart - p.angleStart) < kSameAngle &&
+             std::abs(g.angleEnd - p.angleEnd) < kSameAngle;
+    };
+    const auto it = std::find_if(groups.begin(), groups.end(), same);
+    if (it != groups.end()) {
+      it->count += p.count;
+    } else {
+      groups.push_back({p.size, p.part, p.length, p.angleStart, p.angleEnd, p.count});
+    }
+  }
+  std::stable_sort(groups.begin(), groups.end(), [](const MemberGroup& a, const MemberGroup& b) {
+    const int ra = sizeRank(a.size), rb = sizeRank(b.size);
+    if (ra != rb) return ra < rb;
+    if (a.size != b.size) return a.size < b.size;
+    if (std::abs(a.length - b.length) >= kSameLength) return a.length > b.length;
+    return a.part < b.part;
+  });
+  return groups;
+}
+
+std::vector<StockPurchase> purchasesOf(const CuttingPlan& plan,
+                                       const std::vector<StockOption>& stock) {
+  std::vector<StockPurchase> purchases;
+  for (const BoardCut& board : plan.boards) {
+    const StockOption& s = stock[board.stock];
+    auto it = std::find_if(purchases.begin(), purchases.end(),
+                           [&](const StockPurchase& p) { return p.length == s.length; });
+    if (it == purchases.end()) {
+      purchases.push_back({s.length, 0, s.price, 0});
+      it = purchases.end() - 1;
+    }
+    ++it->boards;
+    it->cost += s.price;
+  }
+  std::sort(purchases.begin(), purchases.end(),
+            [](const StockPurchase& a, const StockPurchase& b) { return a.length > b.length; });
+  return purchases;
+}
+
+// Cuts every piece of one size, splitting those longer than any stock into equal segments.
+SizeTakeoff takeoffForSize(std::string_view size, const std::vector<MemberGroup>& groups,
+                           double kerf) {
+  SizeTakeoff out;
+  out.size = size;
+  out.stock = pricedStock(size);
+  out.sold = !out.stock.empty();
+  double longest = 0;
+  for (const StockOption& s : out.stock) longest = std::max(longest, s.length);
+
+  std::vector<double> cuts;
+  for (const MemberGroup& g : groups) {
+    if (g.size != size || !(g.length > 0)) continue;
+    out.pieceLength += g.length * g.count;
+    if (out.sold && g.length > longest + kFit) {
+      const int segments = static_cast<int>(std::ceil(g.length / longest - kFit));
+      out.splices.push_back({g.part, g.length, segments, g.length / segments});
+      cuts.insert(cuts.end(), static_cast<std::size_t>(segments * g.count), g.length / segments);
+    } else {
+      cuts.insert(cuts.end(), static_cast<std::size_t>(g.count), g.length);
+    }
+  }
+  out.pieces = static_cast<int>(cuts.size());
+  if (!out.sold) return out;
+
+  out.plan = planCuts(cuts, out.stock, kerf);
+  // The bound comes from floating-point sums; it can only round above a plan, never truly be.
+  out.plan.lowerBound = std::min(out.plan.lowerBound, out.plan.cost);
+  out.purchases = purchasesOf(out.plan, out.stock);
+  double bought = 0;
+  for (const StockPurchase& p : out.purchases) bought += p.length * p.boards;
+  if (bought > 0) out.waste = 100 * (bought - out.pieceLength) / bought;
+  if (out.plan.lowerBound > 0) {
+    out.gap = 100 * (out.plan.cost - out.plan.lowerBound) / out.plan.lowerBound;
+  }
+  return out;
+}
+
+}  // namespace
+
+Takeoff makeTakeoff(const engine::MemberList& members, double kerf) {
+  Takeoff out;
+  out.kerf = std::isfinite(kerf) && kerf >= 0 && kerf <= kMaxKerf ? kerf : kDefaultKerf;
+  out.members = groupMembers(members);
+  out.sheets = members.sheets;
+  std::vector<std::string_view> sizes;
+  for (const MemberGroup& g : out.members) {
+    if (std::find(sizes.begin(), sizes.end(), g.size) == sizes.end()) sizes.push_back(g.size);
+  }
+  for (const std::string_view size : sizes) {
+    out.sizes.push_back(takeoffForSize(size, out.members, out.kerf));
+    out.cost += out.sizes.back().plan.cost;
+    out.lowerBound += out.sizes.back().plan.lowerBound;
+  }
+  if (out.lowerBound > 0) out.gap = 100 * (out.cost - out.lowerBound) / out.lowerBound;
+  return out;
+}
+
+}  // namespace tindrel::materials

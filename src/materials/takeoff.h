@@ -1,0 +1,68 @@
+#pragma once
+// The lumber takeoff a builder shops from: the member list grouped by size and length, and for
+// each lumber size the stock boards to buy and a cutting plan for every board, priced from
+// PRICE_CATALOG. It stands beside the materials estimate and changes none of its figures.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/member_list.h"
+#include "materials/cutting_stock.h"
+
+namespace tindrel::materials {
+
+inline constexpr double kDefaultKerf = 0.125;  // inches, a circular saw's blade
+inline constexpr double kMaxKerf = 1.0;        // inches; wider is no saw
+
+// Identical pieces of one part, size and length.
+struct MemberGroup {
+  std::string_view size;
+  engine::PartName part;
+  double length;  // inches
+  double angleStart, angleEnd;
+  int count;
+};
+
+// A piece longer than every stock length: cut from `segments` equal lengths and spliced.
+struct Splice {
+  engine::PartName part;
+  double length;  // inches
+  int segments;
+  double segmentLength;  // inches
+};
+
+// The boards of one stock length to buy.
+struct StockPurchase {
+  double length;  // inches
+  int boards;
+  double unitCost;
+  double cost;
+};
+
+struct SizeTakeoff {
+  std::string_view size;
+  bool sold = false;               // the catalogue prices some stock length of this size
+  std::vector<StockOption> stock;  // the priced lengths, inches
+  int pieces = 0;                  // pieces to cut, splice segments counted singly
+  double pieceLength = 0;          // inches, all pieces
+  std::vector<Splice> splices;
+  CuttingPlan plan;
+  std::vector<StockPurchase> purchases;  // longest first
+  double waste = 0;  // percent of the bought length that ends as offcut or sawdust
+  double gap = 0;    // percent the plan costs above the lower bound
+};
+
+struct Takeoff {
+  double kerf = kDefaultKerf;
+  std::vector<MemberGroup> members;  // by size, then longest first
+  std::vector<engine::SheetArea> sheets;
+  std::vector<SizeTakeoff> sizes;  // catalogue order, then sizes it does not sell
+  double cost = 0;
+  double lowerBound = 0;
+  double gap = 0;  // percent, over all sizes
+};
+
+// Pure; a kerf that is not a number in 0 … kMaxKerf reads as the default.
+Takeoff makeTakeoff(const engine::MemberList& members, double kerf = kDefaultKerf);
+
+}  // namespace tindrel::materials

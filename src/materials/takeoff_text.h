@@ -1,0 +1,42 @@
+#pragma once
+// Text renderings of the lumber takeoff: a table for people (lengths in feet and inches to the
+// sixteenth), CSV and JSON for programs (lengths as inches in numbers), and the cutting-plan
+// lines a panel can list as they are.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "materials/takeoff.h"
+#include "model/record.h"
+
+namespace tindrel::materials {
+
+// Inches to the nearest sixteenth, the fraction reduced: "92 5/8", "96", "3/16".
+std::string inchesWithFraction(double inches);
+
+// Feet and inches to the nearest sixteenth: 7' 8 5/8", 8' 0", 11 1/2".
+std::string feetAndInches(double inches);
+
+// "square", or the angles of both ends off square: "22.6° / 22.6°".
+std::string cutEnds(double angleStart, double angleEnd);
+
+// "16 ft 2x4 #3": a board numbered within its size and stock length.
+std::string boardLabel(std::string_view size, double stockInches, int number);
+
+// One line per board of the size: "16 ft 2x4 #3: 92 5/8, 92 5/8 — offcut 5 3/4".
+std::vector<std::string> cuttingPlanLines(const SizeTakeoff& size);
+
+// Sections: member list, sheets, shopping list, plan quality with the total, splices, sizes
+// the catalogue does not sell, and the cutting plan.
+std::string formatTakeoffTable(const Takeoff& takeoff);
+
+// Header "section,size,item,length_in,quantity,angle_start,angle_end,area_sqft,unit_cost,cost,
+// lower_bound,gap_pct,waste_pct,pieces_in,offcut_in"; sections member, sheet, buy, size,
+// splice, board and a final total row.
+std::string formatTakeoffCsv(const Takeoff& takeoff);
+
+// {"kerf", "members": [...], "sheets": [...], "sizes": [{..., "purchases", "splices",
+//  "boards"}], "cost", "lowerBound", "gap"}; lengths in inches.
+model::Json formatTakeoffJson(const Takeoff& takeoff);
+
+}  // namespace tindrel::materials

@@ -1,0 +1,188 @@
+#include "materials/takeoff.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/framing.h"
+#include "materials/takeoff_text.h"
+#include "model/catalog.h"
+#include "model/config_ops.h"
+
+namespace tindrel::materials {
+namespace {
+
+using engine::PartName;
+using model::Json;
+
+Takeoff takeoffOf(const model::ShedConfig& record, double kerf = kDefaultKerf) {
+  return makeTakeoff(engine::buildFraming(record).memberList, kerf);
+}
+
+const SizeTakeoff* sizeOf(const Takeoff& t, std::string_view size) {
+  for (const SizeTakeoff& s : t.sizes) {
+    if (s.size == size) return &s;
+  }
+  return nullptr;
+}
+
+// Random but buildable sheds: sizes, heights, pitches, roof types and a few openings.
+std::vector<model::ShedConfig> randomDesigns(int count) {
+  std::mt19937 random(16);
+  const auto pick = [&](double lo, double hi) {
+    return std::round(std::uniform_real_distribution<double>(lo, hi)(random) * 2) / 2;
+  };
+  std::vector<model::ShedConfig> designs;
+  for (int i = 0; i < count; ++i) {
+    Json r = model::DEFAULTS();
+    r["WIDTH"] = pick(6, 24);
+    r["DEPTH"] = pick(6, 30);
+    r["WALL_HEIGHT"] = pick(6, 12);
+    r["ROOF_PITCH"] = pick(2, 12);
+    r["ROOF_TYPE"] = i % 3 == 0 ? "shed" : "gable";
+    r["MAX_PLATE_LENGTH"] = i % 2 == 0 ? 0 : 12;
+    r["DOORS"] = Json::parse(R"([{"wall":"south","width":36,"x_center_pct":40}])");
+    r["WINDOWS"] = Json::parse(R"([{"wall":"east","width":24,"height":24},
+                                   {"wall":"west","width":30,"height":18,"x_center_pct":30}])");
+    designs.push_back(model::mergeConfig(r));
+  }
+  return designs;
+}
+
+TEST(Takeoff, PlansCostAtMostThreePercentAboveTheirBound) {
+  std::vector<std::pair<std::string, model::ShedConfig>> designs = {{"default", model::DEFAULTS()}};
+  for (const auto& t : model::TEMPLATES()) designs.emplace_back(t.id, model::mergeConfig(t.values));
+  int n = 0;
+  for (const model::ShedConfig& d : randomDesigns(30)) {
+    designs.emplace_back("random " + std::to_string(n++), d);
+  }
+  double worst = 0;
+  for (const auto& [name, record] : designs) {
+    const Takeoff t = takeoffOf(record);
+    EXPECT_GT(t.cost, 0) << name;
+    EXPECT_LE(t.lowerBound, t.cost + 1e-9) << name;
+    EXPECT_LE(t.gap, 3.0) << name << ": " << t.cost << " against a bound of " << t.lowerBound;
+    worst = std::max(worst, t.gap);
+  }
+  RecordProperty("worst_gap_percent", std::to_string(worst));
+}
+
+TEST(Takeoff, EveryPieceIsCutOnceFromItsOwnSize) {
+  const engine::FramingResult framing = engine::buildFraming(model::DEFAULTS());
+  const Takeoff t = makeTakeoff(framing.memberList);
+  int members = 0;
+  for (const MemberGroup& g : t.members) members += g.count;
+  int listed = 0;
+  for (const engine::MemberPiece& p : framing.memberList.pieces) listed += p.count;
+  EXPECT_EQ(members, listed);
+
+  for (const SizeTakeoff& s : t.sizes) {
+    ASSERT_TRUE(s.sold) << s.size;
+    int cut = 0;
+    double length = 0;
+    for (const BoardCut& b : s.plan.boards) {
+      cut += static_cast<int>(b.pieces.size());
+      for (const double p : b.pieces) length += p;
+    }
+    EXPECT_EQ(cut, s.pieces) << s.size;
+    EXPECT_NEAR(length, s.pieceLength, 1e-6) << s.size;
+    int bought = 0;
+    for (const StockPurchase& p : s.purchases) bought += p.boards;
+    EXPECT_EQ(bought, static_cast<int>(s.plan.boards.size())) << s.size;
+  }
+}
+
+TEST(Takeoff, PiecesLongerThanAnyStockAreSplicedFromEqualSegments) {
+  // The default shed's skids are 15 ft 10 1/2 in; 4x6 is sold at 8 and 12 ft only.
+  const Takeoff t = takeoffOf(model::DEFAULTS());
+  const SizeTakeoff* skids = sizeOf(t, "4x6");
+  ASSERT_NE(skids, nullptr);
+  ASSERT_EQ(skids->splices.size(), 1u);
+  EXPECT_EQ(skids->splices[0].part, PartName::skids);
+  EXPECT_NEAR(skids->splices[0].length, 190.5, 1e-9);
+  EXPECT_EQ(skids->splices[0].segments, 2);
+  EXPECT_NEAR(skids->splices[0].segmentLength, 95.25, 1e-9);
+  // Three skids, six segments, each on an 8 ft 4x6.
+  ASSERT_EQ(skids->purchases.size(), 1u);
+  EXPECT_EQ(skids->purchases[0].length, 96);
+  EXPECT_EQ(skids->purchases[0].boards, 6);
+  EXPECT_NEAR(skids->plan.cost, 6 * 14.98, 1e-9);
+}
+
+TEST(Takeoff, AWiderKerfNeverCostsLess) {
+  const model::ShedConfig record = model::mergeConfig(model::TEMPLATES().front().values);
+  const Takeoff none = takeoffOf(record, 0);
+  const Takeoff wide = takeoffOf(record, 0.5);
+  EXPECT_LE(none.lowerBound, wide.lowerBound + 1e-9);
+  EXPECT_EQ(takeoffOf(record, -1).kerf, kDefaultKerf) << "a negative kerf reads as the default";
+}
+
+TEST(TakeoffText, LengthsForPeople) {
+  struct Case {
+    double inches;
+    const char* fraction;
+    const char* feet;
+  };
+  for (const Case& c : std::vector<Case>{{92.625, "92 5/8", "7' 8 5/8\""},
+                                         {96, "96", "8' 0\""},
+                                         {0.1875, "3/16", "3/16\""},
+                                         {11.5, "11 1/2", "11 1/2\""},
+                                         {143.999, "144", "12' 0\""},
+                                         {85.53, "85 1/2", "7' 1 1/2\""}}) {
+    EXPECT_EQ(inchesWithFraction(c.inches), c.fraction) << c.inches;
+    EXPECT_EQ(feetAndInches(c.inches), c.feet) << c.inches;
+  }
+  EXPECT_EQ(cutEnds(0, 0), "square");
+  EXPECT_EQ(cutEnds(22.6198649, 22.6198649), "22.6° / 22.6°");
+}
+
+TEST(TakeoffText, CuttingPlanLinesNumberBoardsWithinTheirLength) {
+  SizeTakeoff s;
+  s.size = "2x4";
+  s.sold = true;
+  s.stock = {{96, 4.98}, {192, 11.98}};
+  s.plan.boards = {{1, {92.625, 92.625}, 6.5}, {1, {190}, 1.875}, {0, {96}, 0}};
+  EXPECT_EQ(cuttingPlanLines(s),
+            (std::vector<std::string>{"16 ft 2x4 #1: 92 5/8, 92 5/8 — offcut 6 1/2",
+                                      "16 ft 2x4 #2: 190 — offcut 1 7/8",
+                                      "8 ft 2x4 #1: 96 — no offcut"}));
+}
+
+TEST(TakeoffText, TableCsvAndJsonTellTheSamePlan) {
+  const Takeoff t = takeoffOf(model::DEFAULTS());
+  const std::string table = formatTakeoffTable(t);
+  for (const char* heading :
+       {"Member list", "Sheets", "Shopping list", "Plan quality", "Splices", "Cutting plan"}) {
+    EXPECT_NE(table.find(heading), std::string::npos) << heading;
+  }
+  EXPECT_NE(table.find("4x6 skids 15' 10 1/2\": longer than any stock board"), std::string::npos);
+
+  const std::string csv = formatTakeoffCsv(t);
+  EXPECT_EQ(csv.substr(0, csv.find('\n')),
+            "section,size,item,length_in,quantity,angle_start,angle_end,area_sqft,unit_cost,cost,"
+            "lower_bound,gap_pct,waste_pct,pieces_in,offcut_in");
+  std::size_t boardRows = 0, lines = 0;
+  for (std::size_t at = 0; (at = csv.find('\n', at)) != std::string::npos; ++at) ++lines;
+  for (std::size_t at = 0; (at = csv.find("\nboard,", at)) != std::string::npos; ++at) ++boardRows;
+  std::size_t boards = 0;
+  for (const SizeTakeoff& s : t.sizes) boards += s.plan.boards.size();
+  EXPECT_EQ(boardRows, boards);
+  EXPECT_NE(csv.find("\nmember,2x4,studs,85.5,"), std::string::npos);
+
+  const Json json = formatTakeoffJson(t);
+  EXPECT_EQ(json["kerf"], 0.125);
+  EXPECT_NEAR(json["cost"].get<double>(), t.cost, 0.005);
+  std::size_t jsonBoards = 0;
+  for (const Json& s : json["sizes"]) jsonBoards += s["boards"].size();
+  EXPECT_EQ(jsonBoards, boards);
+  const Json& skids = json["sizes"][3];
+  EXPECT_EQ(skids["size"], "4x6");
+  EXPECT_EQ(skids["splices"][0]["segmentLength"], 95.25);
+  EXPECT_EQ(skids["boards"][0]["pieces"][0], 95.25);
+}
+
+}  // namespace
+}  // namespace tindrel::materials
