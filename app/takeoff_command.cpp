@@ -9,7 +9,8 @@ namespace tindrel::app {
 
 int runTakeoffCommand(const model::ShedConfig& record, EstimateFormat format, double kerf,
                       std::ostream& out) {
-  const engine::FramingResult framing = engine::buildFraming(record);
+  // The member list comes from the layout; no triangle is needed.
+  const engine::FramingResult framing = engine::buildFraming(record, engine::BuildScope::cutList);
   const materials::Takeoff takeoff = materials::makeTakeoff(framing.memberList, kerf);
   switch (format) {
     case EstimateFormat::table:

@@ -1,6 +1,7 @@
 #include "engine/build_context.h"
 #include "engine/complexity_budget.h"
 #include "engine/framing.h"
+#include "engine/member_list.h"
 
 namespace tindrel::engine {
 
@@ -70,7 +71,10 @@ FramingResult buildFraming(const model::ShedConfig& record, BuildScope scope) {
     return result;
   }
   if (scope == BuildScope::cutList) {
-    for (TriangleBuffer& buffer : ctx.buffers) buffer.keepNothing();
+    // Sheet goods are measured from their few panels; every other part keeps nothing.
+    for (const PartNameInfo& info : partNameTable()) {
+      if (!isSheetPart(info.name)) ctx.buffer(info.name).keepNothing();
+    }
   }
   buildStages(ctx);
 
@@ -84,6 +88,10 @@ FramingResult buildFraming(const model::ShedConfig& record, BuildScope scope) {
   result.members = std::move(ctx.members);
   result.memberList = std::move(ctx.memberList);
   result.memberList.sheets = sheetAreas(result.envelope, result.framing);
+  if (scope == BuildScope::cutList) {
+    result.envelope.entries.clear();
+    result.framing.entries.clear();
+  }
   result.zRidge = ctx.lv.ridge;
   result.zEave = ctx.lv.eave;
   result.zFloor = ctx.lv.floor;

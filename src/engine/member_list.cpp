@@ -139,6 +139,10 @@ double cutAngle(double run, double rise) {
   return radiansToDegrees(std::atan2(std::abs(rise), std::abs(run)));
 }
 
+bool isSheetPart(PartName part) {
+  return std::find(kSheetParts.begin(), kSheetParts.end(), part) != kSheetParts.end();
+}
+
 std::vector<SheetArea> sheetAreas(const PartMap& envelope, const PartMap& framing) {
   std::vector<SheetArea> areas;
   for (const PartName part : kSheetParts) {

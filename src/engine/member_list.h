@@ -53,5 +53,7 @@ double cutAngle(double run, double rise);
 // soffits, door siding), read from its triangles.
 struct PartMap;
 std::vector<SheetArea> sheetAreas(const PartMap& envelope, const PartMap& framing);
+// Whether a part is sheet goods, measured by area from its triangles.
+bool isSheetPart(PartName part);
 
 }  // namespace tindrel::engine

@@ -33,8 +33,11 @@ class DesignSession {
 
   // The rebuild: framing from the whole live record, the meshes of the current view with
   // the layer switches applied, the materials estimate of the new cut list, the camera
-  // re-aimed at the model, and the heights and selection geometry stored.
-  void render();
+  // re-aimed at the model, and the heights and selection geometry stored. A design beyond
+  // the engine's complexity budget is not built: the last model stays, the record goes back
+  // to the one it was built from, the reason is logged (once until a rebuild succeeds) and the
+  // result is false.
+  bool render();
   // "envelope" also switches every layer on; either way the model is rebuilt.
   void setView(const std::string& view);
   // Switches one layer without rebuilding; false for an unknown layer name.
@@ -67,7 +70,11 @@ class DesignSession {
     if (requestFrame) requestFrame();
   }
 
+  void keepLastModel(const std::string& refusal);
+
   model::ShedConfig currentConfig_;
+  model::ShedConfig builtConfig_;  // the record the meshes on screen were built from
+  bool refusalSaid_ = false;
   viewport::SceneState scene_;
   std::vector<viewport::SceneObject> meshes_;
   viewport::Camera camera_;

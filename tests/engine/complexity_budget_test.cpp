@@ -103,6 +103,11 @@ TEST(ComplexityBudget, TheCutListAloneMatchesTheWholeBuildWithoutTriangles) {
       EXPECT_EQ(cut.members[i].type, whole.members[i].type);
       EXPECT_EQ(cut.members[i].length, whole.members[i].length);
     }
+    EXPECT_EQ(cut.memberList.pieces.size(), whole.memberList.pieces.size());
+    ASSERT_EQ(cut.memberList.sheets.size(), whole.memberList.sheets.size());
+    for (std::size_t i = 0; i < cut.memberList.sheets.size(); ++i) {
+      EXPECT_EQ(cut.memberList.sheets[i].area, whole.memberList.sheets[i].area);
+    }
     EXPECT_EQ(cut.zRidge, whole.zRidge);
     EXPECT_EQ(cut.selectionMeta.openings.size(), whole.selectionMeta.openings.size());
     EXPECT_TRUE(cut.envelope.entries.empty());

@@ -3,6 +3,8 @@
 #include <QTouchEvent>
 #include <QWheelEvent>
 #include <functional>
+#include <memory>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -145,6 +147,8 @@ TEST_F(DesignerWindowTest, DisabledControlsIgnoreThePointer) {
 class Fingers {
  public:
   explicit Fingers(QWidget& view) : view_(view), device_(QTest::createTouchDevice()) {}
+  Fingers(const Fingers&) = delete;
+  Fingers& operator=(const Fingers&) = delete;
 
   void press(const std::vector<QPoint>& at) { send(QEvent::TouchBegin, QEventPoint::Pressed, at); }
   void move(const std::vector<QPoint>& at) { send(QEvent::TouchUpdate, QEventPoint::Updated, at); }
@@ -156,12 +160,12 @@ class Fingers {
     for (std::size_t id = 0; id < at.size(); ++id) {
       points.append(QEventPoint(static_cast<int>(id), state, at[id], view_.mapToGlobal(at[id])));
     }
-    QTouchEvent event(type, device_, Qt::NoModifier, points);
+    QTouchEvent event(type, device_.get(), Qt::NoModifier, points);
     QApplication::sendEvent(&view_, &event);
   }
 
   QWidget& view_;
-  QPointingDevice* device_;
+  std::unique_ptr<QPointingDevice> device_;  // made for this test, so it is ours to free
 };
 
 TEST_F(DesignerWindowTest, OneFingerRotatesAndTwoFingersPinchToDolly) {
