@@ -2,6 +2,7 @@
 
 #include "commands.h"
 #include "engine/framing.h"
+#include "exit_status.h"
 #include "materials/takeoff.h"
 #include "materials/takeoff_text.h"
 
@@ -9,8 +10,8 @@ namespace tindrel::app {
 
 int runTakeoffCommand(const model::ShedConfig& record, EstimateFormat format, double kerf,
                       std::ostream& out) {
-  // The member list comes from the layout; no triangle is needed.
-  const engine::FramingResult framing = engine::buildFraming(record, engine::BuildScope::cutList);
+  // The whole build: the sheet areas are measured on the drawn panels.
+  const engine::FramingResult framing = engine::buildFraming(record);
   const materials::Takeoff takeoff = materials::makeTakeoff(framing.memberList, kerf);
   switch (format) {
     case EstimateFormat::table:
@@ -23,7 +24,7 @@ int runTakeoffCommand(const model::ShedConfig& record, EstimateFormat format, do
       out << materials::formatTakeoffJson(takeoff).dump(2) << '\n';
       break;
   }
-  return 0;
+  return kExitOk;
 }
 
 }  // namespace tindrel::app

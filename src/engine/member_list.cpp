@@ -113,14 +113,13 @@ void MemberList::addWallMember(PartName part, double along, double height) {
   switch (part) {
     case plates:
     case sills:
-      add(part, d.plate, d.stud_d, along);
-      return;
-    case headers:
-      add(part, d.stud_w, height, along, 0, 0, 2);
-      return;
     case door_rails:
     case gable_door_rails:
       add(part, d.plate, d.stud_d, along);
+      return;
+    case headers:
+      // Two plies on edge with a spacer between them make up the wall's thickness.
+      add(part, d.stud_w, height, along, 0, 0, 2);
       return;
     default:  // studs, king and jack studs, cripples, door stiles
       add(part, d.stud_w, d.stud_d, height);

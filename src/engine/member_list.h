@@ -25,7 +25,9 @@ struct SheetArea {
 
 struct MemberList {
   std::vector<MemberPiece> pieces;  // in drawing order within each part name
-  std::vector<SheetArea> sheets;    // one entry per sheet part that was drawn
+  // One entry per sheet part that was drawn; measured on the triangles, so a build that keeps
+  // no triangles has none.
+  std::vector<SheetArea> sheets;
 
   // A straight piece of the given actual section (feet), length (feet) and end cuts.
   void add(PartName part, double thickness, double width, double lengthFeet, double angleStart = 0,
