@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QSurfaceFormat>
 
-#include "ui/design_session.h"
+#include "analytics/logging_event_sink.h"
+#include "ui/design_controller.h"
 #include "ui/designer_window.h"
 
 namespace tindrel::app {
@@ -22,11 +23,13 @@ int runDesigner(int argc, char** argv, const model::StartupParams& params) {
   QApplication::setApplicationVersion(QStringLiteral(TINDREL_VERSION));
   QApplication::setOrganizationDomain(QStringLiteral("com.tindrel.app"));
 
-  // The session holds the live record (a copy of DEFAULTS) and the camera; the window brings
-  // the view and starts its frame loop. Then the start-up parameters and the first rebuild.
-  ui::DesignSession session;
-  ui::DesignerWindow window(session);
-  session.start(params);
+  // The controller holds the live record (a copy of DEFAULTS) and the camera; the window
+  // brings the view and starts its frame loop. Then the start-up parameters and the first
+  // rebuild.
+  analytics::LoggingEventSink events;
+  ui::DesignController controller(events);
+  ui::DesignerWindow window(controller);
+  controller.start(params);
   window.show();
   return application.exec();
 }

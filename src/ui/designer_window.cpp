@@ -1,21 +1,16 @@
 #include "ui/designer_window.h"
 
-#include "ui/design_session.h"
+#include "ui/design_controller.h"
 
 namespace tindrel::ui {
 
-DesignerWindow::DesignerWindow(DesignSession& session, QWidget* parent)
-    : QMainWindow(parent), session_(session), viewport_(session, this) {
+DesignerWindow::DesignerWindow(DesignController& controller, QWidget* parent)
+    : QMainWindow(parent), controller_(controller), viewport_(controller, this) {
   setObjectName("main");
   setWindowTitle(QStringLiteral("Tindrel"));
   resize(kWidth, kHeight);
   setMinimumSize(kMinimumWidth, kMinimumHeight);
   setCentralWidget(&viewport_);
-  session_.applySidebarViewOffset = [this] { viewport_.applySidebarViewOffset(); };
-}
-
-DesignerWindow::~DesignerWindow() {
-  session_.applySidebarViewOffset = nullptr;
 }
 
 }  // namespace tindrel::ui

@@ -6,7 +6,7 @@
 
 namespace tindrel::ui {
 
-class DesignSession;
+class DesignController;
 
 class DesignerWindow : public QMainWindow {
   Q_OBJECT
@@ -17,13 +17,12 @@ class DesignerWindow : public QMainWindow {
   static constexpr int kMinimumWidth = 900;
   static constexpr int kMinimumHeight = 600;
 
-  explicit DesignerWindow(DesignSession& session, QWidget* parent = nullptr);
-  ~DesignerWindow() override;
+  explicit DesignerWindow(DesignController& controller, QWidget* parent = nullptr);
 
   ViewportWidget& viewport() { return viewport_; }
 
  private:
-  DesignSession& session_;
+  DesignController& controller_;
   // A member rather than a heap child: it is destroyed before the window and leaves the
   // window's children as it goes, so nothing deletes it twice.
   ViewportWidget viewport_;
