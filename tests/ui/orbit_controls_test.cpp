@@ -39,6 +39,7 @@ TEST_F(DesignerWindowTest, DragsRotateOrPanByButtonAndModifier) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     open();
+    window_->setCustomizeExpanded(false);  // the target then shows at the view's centre
     settle();
     const viewport::Vec3 target = camera().target;
     const viewport::Vec3 before = offset();
