@@ -169,7 +169,10 @@ void DesignerWindow::resizeEvent(QResizeEvent* event) {
 void DesignerWindow::layoutOverlays() {
   const int w = workspace_->width();
   const int h = workspace_->height();
-  const int maxPanelHeight = std::max(0, h - kPanelHeightMargin);
+  // At most the window's height less 24, and never past the window's bottom edge.
+  const auto maxPanelHeight = [h](int top) {
+    return std::max(0, std::min(h - kPanelHeightMargin, h - top - kPanelEdge));
+  };
 
   specs_->setGeometry(0, 0, SpecsPanel::kWidth, h);
   viewport_.setGeometry(0, 0, w, h);
@@ -181,12 +184,12 @@ void DesignerWindow::layoutOverlays() {
   dims_->move(kDimsEdge, h - kDimsEdge - dims_->height());
 
   for (FloatingPanel* panel : std::initializer_list<FloatingPanel*>{layers_, materials_}) {
-    panel->fitHeight(maxPanelHeight);
+    panel->fitHeight(maxPanelHeight(kLayersTop));
     panel->move(w - kActionsEdge - panel->width(), kLayersTop);
   }
-  config_->fitHeight(maxPanelHeight);
+  config_->fitHeight(maxPanelHeight(kPanelEdge));
   config_->move(kPanelEdge, kPanelEdge);
-  selection_->fitHeight(maxPanelHeight);
+  selection_->fitHeight(maxPanelHeight(kSelectionTop));
   selection_->move(customizeExpanded_ ? SpecsPanel::kWidth + kPanelEdge : kPanelEdge,
                    kSelectionTop);
   if (help_ != nullptr) {

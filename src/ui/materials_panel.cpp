@@ -55,6 +55,8 @@ MaterialsPanel::MaterialsPanel(DesignController& controller, QWidget* parent)
   for (const int column : {kQty, kUnit, kCost}) {
     table_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
   }
+  table_->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  table_->horizontalHeaderItem(kItem)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   table_->verticalHeader()->setDefaultSectionSize(20);
   bodyLayout()->addWidget(table_);
 

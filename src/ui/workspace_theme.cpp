@@ -67,7 +67,14 @@ QPushButton[panelAction="true"] { background: transparent; color: %7; border: 1p
                                   border-radius: 8px; padding: 6px 12px; }
 QPushButton[panelAction="true"]:hover { border-color: %9; }
 QTableWidget { background: transparent; border: none; gridline-color: transparent; color: %3; }
-QHeaderView::section { background: transparent; color: %8; border: none; padding: 2px 4px; }
+QHeaderView { background: transparent; border: none; }
+QHeaderView::section { background: transparent; color: %8; border: none;
+                       border-bottom: 1px solid %5; padding: 2px 6px; }
+QTableWidget::item { padding: 0px 6px; }
+QScrollBar:vertical { background: transparent; width: 8px; margin: 2px; }
+QScrollBar::handle:vertical { background: %5; border-radius: 3px; min-height: 24px; }
+QScrollBar::add-line, QScrollBar::sub-line, QScrollBar::add-page, QScrollBar::sub-page {
+  background: none; height: 0px; }
 QToolTip { background: %6; color: %3; border: 1px solid %5; }
 )")
       .arg(css(kWindowBackground), css(kViewportBackground), css(kText), css(kPanelBackground),

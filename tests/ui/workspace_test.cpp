@@ -287,6 +287,7 @@ TEST_F(WorkspaceTest, ThePanelsFollowTheWindowsSize) {
   window_->resize(900, 600);
   QWidget* materials = element("materials-panel");
   EXPECT_LE(materials->height(), 600 - 24) << "floating panels stay 24 short of the window";
+  EXPECT_LE(placeOf(materials).bottom(), 600 - 12) << "and inside it";
   EXPECT_EQ(placeOf(materials).right(), 900 - 16 - 1);
   EXPECT_EQ(placeOf(element("specs-panel")).height(), 600);
 }
