@@ -3,13 +3,32 @@
 #include <QApplication>
 #include <QSurfaceFormat>
 
+#include "analytics/usage_event_sink.h"
 #include "model/working_snapshot.h"
 #include "shell/desktop_services.h"
 #include "shell/settings_store.h"
-#include "ui/design_session.h"
+#include "ui/design_controller.h"
 #include "ui/designer_window.h"
 
 namespace tindrel::app {
+
+namespace {
+
+// The controller needs its event sink before the window exists, and the desktop services
+// (which own the analytics client) need the window: the controller sends through this relay,
+// which the services join as soon as they exist. Nothing is sent before that.
+class EventRelay : public analytics::UsageEventSink {
+ public:
+  void connectTo(analytics::UsageEventSink& target) { target_ = &target; }
+  void trackEvent(const std::string& event, const nlohmann::json& properties) override {
+    if (target_ != nullptr) target_->trackEvent(event, properties);
+  }
+
+ private:
+  analytics::UsageEventSink* target_ = nullptr;
+};
+
+}  // namespace
 
 int runDesigner(int argc, char** argv, const model::StartupParams& params) {
   // Before the application exists, so every GL context it makes is 3.3 core.
@@ -32,12 +51,15 @@ int runDesigner(int argc, char** argv, const model::StartupParams& params) {
     qWarning("%s", warning->c_str());
   }
 
-  // The session holds the live record (a copy of DEFAULTS) and the camera; the window brings
-  // the view and starts its frame loop. Then the start-up parameters and the first rebuild.
-  ui::DesignSession session;
-  ui::DesignerWindow window(session);
+  // The controller holds the live record (a copy of DEFAULTS) and the camera; the window
+  // brings the view and starts its frame loop. Then the start-up parameters and the first
+  // rebuild.
+  EventRelay events;
+  ui::DesignController controller(events);
+  ui::DesignerWindow window(controller);
   shell::DesktopServices desktop(window);
-  session.start(params);
+  events.connectTo(desktop.usageEvents());
+  controller.start(params);
   window.show();
   return application.exec();
 }

@@ -10,18 +10,8 @@ namespace tindrel::materials {
 
 namespace {
 
-// One estimate line as every rendering sees it.
-struct PricedRow {
-  const char* group;
-  std::string key;  // the map key: lumber size or item name
-  MaterialsTableRow shown;
-  long long count;
-  std::optional<double> unitCost;  // absent for lumber the catalogue does not sell
-  std::optional<double> cost;
-};
-
 void appendGroup(const LineMap<MaterialLine>& lines, const char* group, const char* countSuffix,
-                 std::vector<PricedRow>& rows) {
+                 std::vector<EstimateRow>& rows) {
   for (const auto& [name, line] : lines) {
     rows.push_back({group,
                     name,
@@ -32,11 +22,14 @@ void appendGroup(const LineMap<MaterialLine>& lines, const char* group, const ch
   }
 }
 
-std::vector<PricedRow> pricedRows(const MaterialsEstimate& estimate) {
-  std::vector<PricedRow> rows;
+}  // namespace
+
+std::vector<EstimateRow> estimateRows(const MaterialsEstimate& estimate) {
+  std::vector<EstimateRow> rows;
   for (const auto& [size, line] : estimate.lumber) {
-    PricedRow row{"lumber",   size,         {size + " lumber", std::to_string(line.count) + " pcs"},
-                  line.count, std::nullopt, std::nullopt};
+    EstimateRow row{
+        "lumber",   size,         {size + " lumber", std::to_string(line.count) + " pcs"},
+        line.count, std::nullopt, std::nullopt};
     if (line.pricing) {
       row.unitCost = line.pricing->unitCost;
       row.cost = line.pricing->totalCost;
@@ -50,15 +43,19 @@ std::vector<PricedRow> pricedRows(const MaterialsEstimate& estimate) {
   return rows;
 }
 
+std::string formatMoney(double amount) { return money(amount); }
+
+namespace {
+
 std::string moneyOrDash(const std::optional<double>& amount) {
-  return amount ? money(*amount) : "-";
+  return amount ? formatMoney(*amount) : "-";
 }
 
 }  // namespace
 
 std::vector<MaterialsTableRow> materialsTableRows(const MaterialsEstimate& estimate) {
   std::vector<MaterialsTableRow> table;
-  for (PricedRow& row : pricedRows(estimate)) table.push_back(std::move(row.shown));
+  for (EstimateRow& row : estimateRows(estimate)) table.push_back(std::move(row.shown));
   return table;
 }
 
@@ -67,11 +64,11 @@ std::string formatEstimateTable(const MaterialsEstimate& estimate) {
     std::string item, quantity, unitPrice, cost;
   };
   std::vector<Cells> cells = {{"Item", "Qty", "Unit price", "Cost"}};
-  for (const PricedRow& row : pricedRows(estimate)) {
+  for (const EstimateRow& row : estimateRows(estimate)) {
     cells.push_back(
         {row.shown.item, row.shown.quantity, moneyOrDash(row.unitCost), moneyOrDash(row.cost)});
   }
-  const Cells total{"Total", "", "", money(estimate.totalCost)};
+  const Cells total{"Total", "", "", formatMoney(estimate.totalCost)};
 
   std::size_t itemWidth = 0, quantityWidth = 0, unitWidth = 0, costWidth = 0;
   for (const Cells& c : cells) {
@@ -94,12 +91,12 @@ std::string formatEstimateTable(const MaterialsEstimate& estimate) {
 
 std::string formatEstimateCsv(const MaterialsEstimate& estimate) {
   std::string text = "group,item,quantity,unit_cost,cost\n";
-  for (const PricedRow& row : pricedRows(estimate)) {
+  for (const EstimateRow& row : estimateRows(estimate)) {
     text += std::string(row.group) + ',' + csvField(row.key) + ',' + std::to_string(row.count) +
-            ',' + (row.unitCost ? money(*row.unitCost) : "") + ',' +
-            (row.cost ? money(*row.cost) : "") + '\n';
+            ',' + (row.unitCost ? formatMoney(*row.unitCost) : "") + ',' +
+            (row.cost ? formatMoney(*row.cost) : "") + '\n';
   }
-  text += "total,,,," + money(estimate.totalCost) + '\n';
+  text += "total,,,," + formatMoney(estimate.totalCost) + '\n';
   return text;
 }
 

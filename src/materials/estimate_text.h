@@ -2,6 +2,7 @@
 // Text renderings of a materials estimate: the designer's item and quantity table and the
 // command line's table, CSV and JSON forms. Groups always come in the order lumber, sheets,
 // roofing, trim, hardware, each in its own line order.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,22 @@ struct MaterialsTableRow {
   std::string item;      // "Item" column
   std::string quantity;  // "Qty" column
 };
+
+// One priced line of the estimate as every rendering sees it.
+struct EstimateRow {
+  const char* group;  // "lumber", "sheets", "roofing", "trim" or "hardware"
+  std::string key;    // the map key: lumber size or item name
+  MaterialsTableRow shown;
+  long long count;
+  std::optional<double> unitCost;  // absent for lumber the catalogue does not sell
+  std::optional<double> cost;
+};
+
+// Every line in group order, each group in its own line order.
+std::vector<EstimateRow> estimateRows(const MaterialsEstimate& estimate);
+
+// Money as the renderings write it: 2 decimals.
+std::string formatMoney(double amount);
 
 // Lumber "{size} lumber" / "{count} pcs"; sheets name / "{count} sheets"; the other groups
 // name / bare count. Prices and the total are not part of this table.

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <random>
 
-#include "ui/design_session.h"
+#include "ui/design_controller.h"
 #include "viewport/environment_textures.h"
 
 namespace tindrel::ui {
@@ -39,8 +39,8 @@ int frameIntervalMs(const QScreen* display) {
 
 }  // namespace
 
-ViewportWidget::ViewportWidget(DesignSession& session, QWidget* parent)
-    : QOpenGLWidget(parent), session_(session), input_(session.controls()) {
+ViewportWidget::ViewportWidget(DesignController& controller, QWidget* parent)
+    : QOpenGLWidget(parent), controller_(controller), input_(controller.controls()) {
   setObjectName("viewport");
   setFormat(coreProfileFormat());
   setAttribute(Qt::WA_AcceptTouchEvents);
@@ -48,11 +48,15 @@ ViewportWidget::ViewportWidget(DesignSession& session, QWidget* parent)
   frameTimer_.setTimerType(Qt::PreciseTimer);
   connect(&frameTimer_, &QTimer::timeout, this, &ViewportWidget::advanceFrame);
   frameTimer_.start();
-  session_.requestFrame = [this] { requestFrame(); };
+  connect(&controller_, &DesignController::pictureChanged, this, &ViewportWidget::requestFrame);
+  // The rebuild re-aimed the camera; the offset is applied to the new projection.
+  connect(&controller_, &DesignController::rebuilt, this, [this] {
+    applySidebarViewOffset();
+    requestFrame();
+  });
 }
 
 ViewportWidget::~ViewportWidget() {
-  session_.requestFrame = nullptr;
   releaseGl();
   // The base class destroys the context after this part of the object is gone.
   if (context() != nullptr) disconnect(context(), nullptr, this, nullptr);
@@ -79,7 +83,7 @@ void ViewportWidget::requestFrame() {
 }
 
 void ViewportWidget::advanceFrame() {
-  viewport::OrbitControls& controls = session_.controls();
+  viewport::OrbitControls& controls = controller_.controls();
   const bool cameraMoves = !controls.settled();
   controls.update();
   if (!cameraMoves && !redrawPending_) {
@@ -120,35 +124,50 @@ void ViewportWidget::addLogoWhenRead() {
 
 void ViewportWidget::resizeEvent(QResizeEvent* event) {
   QOpenGLWidget::resizeEvent(event);
+  followSize();
+}
+
+void ViewportWidget::followSize() {
   // A zero-sized area (a collapsed layout) keeps the aspect the camera had.
-  const QSize size = event->size();
-  if (size.width() > 0 && size.height() > 0) {
-    viewport::resizeCamera(session_.camera(), size.width(), size.height());
+  if (width() > 0 && height() > 0) {
+    viewport::resizeCamera(controller_.camera(), width(), height());
   }
   applySidebarViewOffset();
-  requestFrame();
 }
 
 void ViewportWidget::resizeGL(int, int) {}
 
+void ViewportWidget::setSidebar(QWidget* panel) {
+  sidebar_ = panel;
+  applySidebarViewOffset();
+}
+
 void ViewportWidget::applySidebarViewOffset() {
-  // The customize panel arrives with the workspace layout; until then nothing covers the view.
+  std::optional<viewport::ScreenRect> covering;
+  // Shown is expanded: the panel's visibility follows the expanded state alone.
+  if (sidebar_ != nullptr && sidebar_->isVisibleTo(window())) {
+    const QPoint topLeft = sidebar_->mapTo(window(), QPoint(0, 0)) - mapTo(window(), QPoint(0, 0));
+    covering = viewport::ScreenRect{
+        static_cast<double>(topLeft.x()), static_cast<double>(topLeft.y()),
+        static_cast<double>(sidebar_->width()), static_cast<double>(sidebar_->height())};
+  }
   viewport::applySidebarViewOffset(
-      session_.camera(), {0, 0, static_cast<double>(width()), static_cast<double>(height())},
-      std::nullopt);
+      controller_.camera(), {0, 0, static_cast<double>(width()), static_cast<double>(height())},
+      covering);
+  requestFrame();
 }
 
 void ViewportWidget::paintGL() {
   if (!renderer_ || width() <= 0 || height() <= 0) return;
-  if (uploadedRevision_ != session_.modelRevision()) {
-    renderer_->setModel(session_.meshes());
-    uploadedRevision_ = session_.modelRevision();
+  if (uploadedRevision_ != controller_.modelRevision()) {
+    renderer_->setModel(controller_.meshes());
+    uploadedRevision_ = controller_.modelRevision();
   }
   const double ratio = renderPixelRatio();
   const int drawWidth = std::max(1, static_cast<int>(std::lround(width() * ratio)));
   const int drawHeight = std::max(1, static_cast<int>(std::lround(height() * ratio)));
   target_.resize(drawWidth, drawHeight);
-  renderer_->draw(session_.meshes(), session_.camera(), drawWidth, drawHeight,
+  renderer_->draw(controller_.meshes(), controller_.camera(), drawWidth, drawHeight,
                   target_.framebuffer());
   const double fullRatio = devicePixelRatioF();
   target_.resolveTo(defaultFramebufferObject(),

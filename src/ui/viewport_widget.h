@@ -13,6 +13,7 @@
 // clang-format on
 
 #include <QOpenGLWidget>
+#include <QPointer>
 #include <QTimer>
 #include <cstdint>
 #include <memory>
@@ -21,19 +22,26 @@
 
 namespace tindrel::ui {
 
-class DesignSession;
+class DesignController;
 
 class ViewportWidget : public QOpenGLWidget {
   Q_OBJECT
 
  public:
-  explicit ViewportWidget(DesignSession& session, QWidget* parent = nullptr);
+  explicit ViewportWidget(DesignController& controller, QWidget* parent = nullptr);
   ~ViewportWidget() override;
 
   // Logical pixels per drawn pixel, capped at 2 to bound the drawing cost.
   double renderPixelRatio() const;
-  // Re-applies the sidebar view offset from the current geometry (no panel yet: none).
+  // The panel along the left edge whose shown part the picture avoids (see
+  // applySidebarViewOffset); none by default.
+  void setSidebar(QWidget* panel);
+  // Re-centres the picture in the part of the view the sidebar leaves uncovered while it is
+  // shown, or in the whole view; then asks for a frame.
   void applySidebarViewOffset();
+  // The resize handling: camera aspect from the view's size (a zero size keeps it), then
+  // the sidebar offset.
+  void followSize();
   // Asks for at least one more frame; starts the frame loop if it had stopped.
   void requestFrame();
   // One tick of the frame loop, which its timer runs once per display refresh: damping moves
@@ -60,7 +68,8 @@ class ViewportWidget : public QOpenGLWidget {
   void addLogoWhenRead();
   void releaseGl();
 
-  DesignSession& session_;
+  DesignController& controller_;
+  QPointer<QWidget> sidebar_;
   OrbitInput input_;
   std::unique_ptr<viewport::GlRenderer> renderer_;
   viewport::MultisampleTarget target_;

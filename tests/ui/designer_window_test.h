@@ -1,6 +1,6 @@
 #pragma once
 // Shared by the window tests: a designer window on the real display (Xvfb in CI) with its
-// session, and the user's gestures as Qt delivers them.
+// controller, and the user's gestures as Qt delivers them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/design_session.h"
+#include "recording_event_sink.h"
+#include "ui/design_controller.h"
 #include "ui/designer_window.h"
 #include "ui/viewport_widget.h"
 
@@ -30,10 +31,11 @@ class DesignerWindowTest : public ::testing::Test {
   // The designer as the program starts it: window, start-up parameters and first rebuild,
   // shown on screen.
   void open(const model::StartupParams& params = {}) {
-    window_.reset();  // the view refers to the session: it goes first
-    session_ = std::make_unique<DesignSession>();
-    window_ = std::make_unique<DesignerWindow>(*session_);
-    session_->start(params);
+    window_.reset();  // the view refers to the controller: it goes first
+    events_.events.clear();
+    controller_ = std::make_unique<DesignController>(events_);
+    window_ = std::make_unique<DesignerWindow>(*controller_);
+    controller_->start(params);
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   }
@@ -43,10 +45,10 @@ class DesignerWindowTest : public ::testing::Test {
   // slower than the screen refreshes and a quarter turn takes over a hundred frames.
   void settle() {
     constexpr int kMostFrames = 1000;
-    for (int frame = 0; frame < kMostFrames && !session_->controls().settled(); ++frame) {
+    for (int frame = 0; frame < kMostFrames && !controller_->controls().settled(); ++frame) {
       window_->viewport().advanceFrame();
     }
-    EXPECT_TRUE(session_->controls().settled()) << "the camera is still moving";
+    EXPECT_TRUE(controller_->controls().settled()) << "the camera is still moving";
   }
 
   // A drag in ten steps, as a hand would make it, with the modifiers held throughout.
@@ -65,11 +67,12 @@ class DesignerWindowTest : public ::testing::Test {
 
   QPoint viewCentre() { return window_->viewport().rect().center(); }
 
-  viewport::Camera& camera() { return session_->camera(); }
+  viewport::Camera& camera() { return controller_->camera(); }
   viewport::Vec3 offset() { return camera().position - camera().target; }
   double distance() { return viewport::length(offset()); }
 
-  std::unique_ptr<DesignSession> session_;
+  RecordingEventSink events_;
+  std::unique_ptr<DesignController> controller_;
   std::unique_ptr<DesignerWindow> window_;
 };
 

@@ -37,10 +37,10 @@ TEST_F(FrameLoopTest, AnIdleViewStopsDrawingAndAnyChangeWakesIt) {
   expectWakes("a drag",
               [&] { drag(Qt::LeftButton, Qt::NoModifier, viewCentre(), QPoint(30, 10)); });
   expectWakes("a rebuild", [&] {
-    session_->currentConfig()["WIDTH"] = 12;
-    session_->render();
+    controller_->currentConfig()["WIDTH"] = 12;
+    controller_->render();
   });
-  expectWakes("a hidden layer", [&] { session_->toggleLayer("roof", false); });
+  expectWakes("a hidden layer", [&] { controller_->toggleLayer("roof"); });
   expectWakes("a resize", [&] { window_->resize(1000, 700); });
 }
 

@@ -41,6 +41,7 @@ TEST_F(DesignerWindowTest, DragsRotateOrPanByButtonAndModifier) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     open();
+    window_->setCustomizeExpanded(false);  // the target then shows at the view's centre
     settle();
     const viewport::Vec3 target = camera().target;
     const viewport::Vec3 before = offset();
@@ -128,14 +129,14 @@ TEST_F(DesignerWindowTest, WheelAndMiddleDragDollyByTheirFactor) {
 TEST_F(DesignerWindowTest, DisabledControlsIgnoreThePointer) {
   open();
   settle();
-  session_->controls().enabled = false;
+  controller_->controls().enabled = false;
   const viewport::Vec3 position = camera().position;
   drag(Qt::LeftButton, Qt::NoModifier, viewCentre(), QPoint(200, 50));
   drag(Qt::RightButton, Qt::NoModifier, viewCentre(), QPoint(200, 50));
   QTest::qWait(100);
   EXPECT_EQ(camera().position, position);
 
-  session_->controls().enabled = true;
+  controller_->controls().enabled = true;
   drag(Qt::LeftButton, Qt::NoModifier, viewCentre(), QPoint(200, 50));
   settle();
   EXPECT_FALSE(camera().position == position) << "switched back on, the drag turns it";

@@ -22,8 +22,8 @@ TEST_F(DesignerWindowTest, AnInvalidStartupConfigKeepsTheDefaultsAndSaysSo) {
   open(params);
 
   EXPECT_EQ(warnings.lines(), std::vector<std::string>{"Failed to restore config from URL"});
-  EXPECT_EQ(session_->currentConfig(), model::DEFAULTS());
-  EXPECT_FALSE(session_->meshes().empty()) << "the default shed is built";
+  EXPECT_EQ(controller_->currentConfig(), model::DEFAULTS());
+  EXPECT_FALSE(controller_->meshes().empty()) << "the default shed is built";
 }
 
 TEST_F(DesignerWindowTest, WrongTypedStartupValuesAreReportedOneLineEach) {
@@ -35,8 +35,8 @@ TEST_F(DesignerWindowTest, WrongTypedStartupValuesAreReportedOneLineEach) {
   ASSERT_EQ(warnings.lines().size(), 2u);
   EXPECT_NE(warnings.lines()[0].find("WIDTH"), std::string::npos) << warnings.lines()[0];
   EXPECT_NE(warnings.lines()[1].find("WALL_HEIGHT"), std::string::npos) << warnings.lines()[1];
-  EXPECT_EQ(session_->currentConfig()["DEPTH"], 14) << "the good values are kept";
-  EXPECT_FALSE(session_->meshes().empty());
+  EXPECT_EQ(controller_->currentConfig()["DEPTH"], 14) << "the good values are kept";
+  EXPECT_FALSE(controller_->meshes().empty());
 }
 
 TEST_F(DesignerWindowTest, AValidStartupCameraIsPlacedExactlyAsGiven) {
@@ -57,7 +57,7 @@ TEST_F(DesignerWindowTest, AStartupCameraThatIsNotSixNumbersIsIgnored) {
     open(params);
 
     EXPECT_EQ(camera().position, viewport::Camera::kInitialPosition);
-    expectNear(camera().target, modelCentre(session_->meshes()), 1e-9, "aimed at the model");
+    expectNear(camera().target, modelCentre(controller_->meshes()), 1e-9, "aimed at the model");
   }
 }
 
@@ -72,8 +72,8 @@ TEST_F(DesignerWindowTest, TheStartupViewChoosesFramingOrEnvelope) {
     params.view = c.view;
     open(params);
 
-    EXPECT_EQ(session_->scene().currentView, c.view) << "stored unchanged";
-    const auto& meshes = session_->meshes();
+    EXPECT_EQ(controller_->scene().currentView, c.view) << "stored unchanged";
+    const auto& meshes = controller_->meshes();
     ASSERT_FALSE(meshes.empty());
     const bool hasSiding = std::any_of(meshes.begin(), meshes.end(), [](const auto& mesh) {
       return mesh.partName.find("siding") != std::string::npos;
@@ -87,8 +87,8 @@ TEST_F(DesignerWindowTest, TheStartupTemplateOnlyMarksTheCurrentTemplate) {
   params.templateId = "workshop";
   open(params);
 
-  EXPECT_EQ(session_->currentTemplate(), "workshop");
-  EXPECT_EQ(session_->currentConfig(), model::DEFAULTS()) << "its values are not applied";
+  EXPECT_EQ(controller_->currentTemplate(), "workshop");
+  EXPECT_EQ(controller_->currentConfig(), model::DEFAULTS()) << "its values are not applied";
 }
 
 }  // namespace

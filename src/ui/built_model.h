@@ -1,0 +1,26 @@
+#pragma once
+// The rebuild: the whole record and the view in, everything the workspace shows out. Nothing
+// is updated incrementally; each call starts from the record.
+#include <vector>
+
+#include "engine/framing_result.h"
+#include "materials/materials_estimate.h"
+#include "model/record.h"
+#include "viewport/scene_assembly.h"
+#include "viewport/scene_object.h"
+
+namespace tindrel::ui {
+
+struct BuiltModel {
+  std::vector<viewport::SceneObject> meshes;  // the current view's parts, layers applied
+  materials::MaterialsEstimate estimate;      // priced from the new cut list
+  engine::SelectionMeta selectionMeta;
+  double zEave = 0;
+  double zRidge = 0;
+};
+
+// Framing from the record, the meshes of `scene.currentView` with its layer switches (textures
+// come from and go to `scene.textures`), the estimate and the selection geometry.
+BuiltModel buildModel(const model::ShedConfig& record, viewport::SceneState& scene);
+
+}  // namespace tindrel::ui

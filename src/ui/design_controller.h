@@ -1,0 +1,125 @@
+#pragma once
+// The one object the workspace's panels talk to. It owns the document (live record and undo
+// history), the last rebuild, the view (scene state, camera, orbit controls) and the current
+// selection, and it sends every usage event through the sink it was given.
+//
+// Panels change the design only through the intent methods below and refresh from the
+// signals; they never reach into another panel. Any number of panels may listen to a signal.
+//
+// Editing a value the intent methods do not cover (a door's width, a colour):
+//   controller.snapshot();   // or beginEdit() once per drag; the next pointer release ends it
+//   controller.currentConfig()["TRIM_COLOR"] = "#ffffff";
+//   controller.render();
+#include <QObject>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analytics/usage_event_sink.h"
+#include "model/document.h"
+#include "model/startup_params.h"
+#include "ui/built_model.h"
+#include "viewport/camera.h"
+#include "viewport/orbit_controls.h"
+#include "viewport/scene_assembly.h"
+
+namespace tindrel::ui {
+
+class DesignController : public QObject {
+  Q_OBJECT
+
+ public:
+  // The sink must outlive the controller.
+  explicit DesignController(analytics::UsageEventSink& events, QObject* parent = nullptr);
+
+  // The start-up parameters and the first rebuild: `config` (an invalid one keeps the
+  // defaults and logs "Failed to restore config from URL"; each wrong-typed value logs a
+  // line), `view`, `template`, then `render`, then a valid `cam`. The camera given at start
+  // goes in after the rebuild because the rebuild re-aims the camera at the model.
+  void start(const model::StartupParams& params);
+
+  // ---- Reading -------------------------------------------------------------------------
+  // The live record. Writing through it is an edit: take the undo record first, call
+  // render() after.
+  model::ShedConfig& currentConfig() { return document_.record(); }
+  const model::ShedConfig& currentConfig() const { return document_.record(); }
+  const model::UndoHistory& history() const { return document_.history(); }
+  const std::string& currentTemplate() const { return currentTemplate_; }
+  const std::string& currentView() const { return scene_.currentView; }
+  bool layerEnabled(const std::string& layer) const { return scene_.layerEnabled.isOn(layer); }
+  const viewport::SceneState& scene() const { return scene_; }
+  // What the last rebuild produced.
+  const std::vector<viewport::SceneObject>& meshes() const { return model_.meshes; }
+  const materials::MaterialsEstimate& estimate() const { return model_.estimate; }
+  const engine::SelectionMeta& selectionMeta() const { return model_.selectionMeta; }
+  double zEave() const { return model_.zEave; }
+  double zRidge() const { return model_.zRidge; }
+  // Bumped by every rebuild, so the drawing side knows when to upload new geometry.
+  std::uint64_t modelRevision() const { return modelRevision_; }
+  viewport::Camera& camera() { return camera_; }
+  // Pointer input feeds these; the view's frame loop applies them. `enabled` switches them.
+  viewport::OrbitControls& controls() { return controls_; }
+  analytics::UsageEventSink& events() { return events_; }
+
+  // ---- Rebuild and view ----------------------------------------------------------------
+  // Rebuilds everything from the live record, re-aims the camera at the model, then emits
+  // rebuilt() and undoStateChanged().
+  void render();
+  // Sends "view_toggled"; "envelope" also switches every layer on; then rebuilds.
+  void setView(const std::string& view);
+  // Flips one layer without rebuilding, sends "layer_toggled" with the new state and returns
+  // it. An unknown layer name changes nothing and returns false.
+  bool toggleLayer(const std::string& layer);
+
+  // ---- Edits and history ---------------------------------------------------------------
+  void snapshot();   // one undo step holding the record as it is now
+  void beginEdit();  // the first call after endEdit() takes the step; later calls add nothing
+  void endEdit();    // the workspace calls it at every pointer release that reaches it
+  // A shed-wide value: beginEdit(), set, rebuild.
+  void setParam(const std::string& key, const model::Json& value);
+  // DEFAULTS overlaid with the template; no undo step. False for an unknown id.
+  bool applyTemplate(const std::string& id);
+  // The undo and redo buttons: a step that comes back sends "undo"/"redo", then postRestore.
+  // An empty history does nothing. Return whether a step was restored.
+  bool doUndo();
+  bool doRedo();
+  // The keyboard shortcuts: the same without the usage event.
+  bool undoSilently();
+  bool redoSilently();
+  // Installs a whole record: replace the live contents, drop the cached textures, emit
+  // recordReplaced() (slider areas rebuild), rebuild, clear the selection, emit
+  // undoStateChanged().
+  void postRestore(const model::ShedConfig& record);
+  bool canUndo() const { return document_.history().canUndo(); }
+  bool canRedo() const { return document_.history().canRedo(); }
+
+  // ---- Selection -----------------------------------------------------------------------
+  // Nothing selects yet; the selection work fills these in. clearSelection() is what the
+  // workspace and restores call.
+  bool hasSelection() const { return hasSelection_; }
+  void clearSelection();
+
+ signals:
+  void rebuilt();           // a new model, estimate and selection geometry
+  void viewChanged();       // currentView changed (a rebuild follows)
+  void layersChanged();     // one or all layer switches changed
+  void undoStateChanged();  // canUndo()/canRedo() may differ
+  void recordReplaced();    // the whole record was swapped: controls showing it rebuild
+  void selectionChanged();  // the current selection changed
+  void pictureChanged();    // something visible changed without a rebuild (layers, camera)
+
+ private:
+  bool restore(std::optional<model::ShedConfig> record, const char* event);
+
+  analytics::UsageEventSink& events_;
+  model::Document document_;
+  viewport::SceneState scene_;
+  BuiltModel model_;
+  viewport::Camera camera_;
+  viewport::OrbitControls controls_{camera_};
+  std::string currentTemplate_ = "garden-shed";
+  std::uint64_t modelRevision_ = 0;
+  bool hasSelection_ = false;
+};
+
+}  // namespace tindrel::ui

@@ -1,0 +1,37 @@
+#pragma once
+// A panel floating over the 3D view: rounded, translucent, with a header row holding its title
+// in capitals that stays put while the body below scrolls. Subclasses and other pieces put
+// their content into bodyLayout(); the window places the panel and calls fitHeight().
+#include <QFrame>
+
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace tindrel::ui {
+
+class FloatingPanel : public QFrame {
+  Q_OBJECT
+
+ public:
+  // `id` is the element's object name; `title` is shown in capitals.
+  FloatingPanel(const QString& id, const QString& title, int width, QWidget* parent = nullptr);
+
+  QVBoxLayout* bodyLayout() { return bodyLayout_; }
+  QLabel* header() { return header_; }
+  // As tall as the content, at most `maxHeight`; the body scrolls beyond that.
+  void fitHeight(int maxHeight);
+
+ protected:
+  // Subclasses whose header row holds more than the title add to this layout.
+  QVBoxLayout* frameLayout() { return frameLayout_; }
+
+ private:
+  QVBoxLayout* frameLayout_;
+  QLabel* header_;
+  QScrollArea* scroll_;
+  QWidget* body_;
+  QVBoxLayout* bodyLayout_;
+};
+
+}  // namespace tindrel::ui

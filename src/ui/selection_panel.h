@@ -1,0 +1,28 @@
+#pragma once
+// The selection panel ("selection-panel"): a floating panel whose content the selection work
+// fills into bodyLayout(). While a pointer is pressed on it the orbit controls rest, so a
+// drag that starts on the panel never turns the view.
+#include "ui/floating_panel.h"
+
+namespace tindrel::viewport {
+class OrbitControls;
+}
+
+namespace tindrel::ui {
+
+class SelectionPanel : public FloatingPanel {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 320;
+
+  explicit SelectionPanel(viewport::OrbitControls& controls, QWidget* parent = nullptr);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  viewport::OrbitControls& controls_;
+};
+
+}  // namespace tindrel::ui

@@ -1,0 +1,30 @@
+#pragma once
+// The view-mode toggle ("rail-viewmode"): the envelope icon beside the framing icon, 32 × 20
+// each and 14 apart; the icon of the mode shown is at full opacity, the other at 35 %. One
+// button: a press asks for the other mode.
+#include <QPushButton>
+
+namespace tindrel::ui {
+
+class ViewModeToggle : public QPushButton {
+  Q_OBJECT
+
+ public:
+  static constexpr int kIconWidth = 32;
+  static constexpr int kIconHeight = 20;
+  static constexpr int kGap = 14;
+
+  explicit ViewModeToggle(QWidget* parent = nullptr);
+
+  // "envelope" or "framing".
+  void showMode(const QString& mode);
+  const QString& shownMode() const { return mode_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString mode_ = QStringLiteral("envelope");
+};
+
+}  // namespace tindrel::ui
