@@ -12,6 +12,7 @@
 #include "ui/design_controller.h"
 #include "ui/selection_panel.h"
 #include "ui/selection_value_editor.h"
+#include "ui/workspace_event_filter.h"
 #include "ui/workspace_theme.h"
 
 namespace tindrel::ui {
@@ -54,7 +55,7 @@ QString accessibleNameFor(const selection::PanelRow& row, const selection::Panel
 
 SelectionPanelBody::SelectionPanelBody(DesignController& controller, SelectionPanel& panel,
                                        WorkspaceEventFilter& events)
-    : QObject(&panel), controller_(controller), panel_(panel) {
+    : QObject(&panel), controller_(controller), panel_(panel), events_(events) {
   editor_ = new SelectionValueEditor(controller_, events, panel.parentWidget());
   connect(editor_, &SelectionValueEditor::shedValueCommitted, this, &SelectionPanelBody::refresh);
   connect(panel_.closeButton(), &QPushButton::clicked, this,
@@ -69,6 +70,7 @@ void SelectionPanelBody::refresh() {
   }
   const auto& current = controller_.selection();
   if (!current) {
+    editor_->dismiss();  // nothing left to edit
     panel_.header()->setText(QStringLiteral("SELECTED OBJECT"));
     emit refreshed();
     return;
@@ -197,6 +199,8 @@ void SelectionPanelBody::run(const selection::PanelCommand& command, QWidget* an
   if (const auto* picker = std::get_if<selection::PickerCommand>(&command)) {
     if (auto spec = selection::pickerFor(controller_.currentConfig(), *picker,
                                          controller_.positionReferences())) {
+      // A press on its own field toggles the editor rather than closing it as outside.
+      events_.treatPressesAsInside(anchor, editor_);
       editor_->open(*spec, anchor);
     }
     return;
@@ -220,6 +224,14 @@ void SelectionPanelBody::openReferenceMenu(const selection::OpenReferenceMenuCom
   menu->setObjectName(QStringLiteral("selection-reference-menu"));
   menu->setAccessibleName(QStringLiteral("Position reference"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->setStyleSheet(
+      QStringLiteral("QMenu { background: %1; color: %2; border: 1px solid %3; padding: 4px; }"
+                     "QMenu::item { padding: 5px 16px 5px 24px; }"
+                     "QMenu::item:selected { background: %4; }"
+                     "QMenu::item:disabled { color: %5; }")
+          .arg(theme::css(theme::kSolidPanelBackground), theme::css(theme::kText),
+               theme::css(theme::kBorder), theme::css(theme::kAccentGlow),
+               theme::css(QColor(0x80, 0x88, 0x94))));
   for (const selection::RefMenuItem& item : *items) {
     QAction* action = menu->addAction(text(item.label));
     action->setCheckable(item.active);

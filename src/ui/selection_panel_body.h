@@ -44,6 +44,7 @@ class SelectionPanelBody : public QObject {
 
   DesignController& controller_;
   SelectionPanel& panel_;
+  WorkspaceEventFilter& events_;
   SelectionValueEditor* editor_;
   QPointer<QWidget> content_;
 };

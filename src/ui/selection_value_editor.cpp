@@ -33,6 +33,14 @@ SelectionValueEditor::SelectionValueEditor(DesignController& controller,
   setAttribute(Qt::WA_StyledBackground);
   setAccessibleRole(this, QAccessible::Dialog);
   setFixedWidth(kWidth);
+  // Solid: the panel's values under it must not show through.
+  setStyleSheet(
+      QStringLiteral("#selection-value-editor { background: %1; border: 1px solid %2;"
+                     "  border-radius: 8px; }"
+                     "QDoubleSpinBox { background: transparent; color: %3; border: 1px solid %2;"
+                     "  border-radius: 4px; padding: 2px 4px; }")
+          .arg(theme::css(theme::kSolidPanelBackground), theme::css(theme::kBorder),
+               theme::css(theme::kText)));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 10, 12, 10);
@@ -68,15 +76,15 @@ SelectionValueEditor::SelectionValueEditor(DesignController& controller,
   });
   // Its drags are one undo step: releases on it leave the batch open until it closes.
   WorkspaceEventFilter::keepBatchOpenOnRelease(this);
-  events.watchOutsidePresses(this, [this] { close(); });
+  events.watchOutsidePresses(this, [this] { dismiss(); });
 }
 
 void SelectionValueEditor::open(const selection::AdHocPickerSpec& spec, QWidget* anchor) {
   if (isVisible() && spec_ && spec_->id == spec.id) {
-    close();
+    dismiss();
     return;
   }
-  if (isVisible()) close();
+  if (isVisible()) dismiss();
   spec_ = spec;
   setAccessibleName(QString::fromStdString(spec.label));
   label_->setText(QString::fromStdString(spec.label).toUpper());
@@ -103,7 +111,7 @@ void SelectionValueEditor::open(const selection::AdHocPickerSpec& spec, QWidget*
   raise();
 }
 
-void SelectionValueEditor::close() {
+void SelectionValueEditor::dismiss() {
   if (!isVisible()) return;
   hide();
   spec_.reset();

@@ -28,7 +28,7 @@ class SelectionValueEditor : public QFrame {
 
   // Opens `spec` beside `anchor`, or closes the editor when `spec` is already open.
   void open(const selection::AdHocPickerSpec& spec, QWidget* anchor);
-  void close();
+  void dismiss();
   const std::optional<selection::AdHocPickerSpec>& spec() const { return spec_; }
   QSlider& slider() { return *slider_; }
 
