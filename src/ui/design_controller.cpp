@@ -1,9 +1,12 @@
 #include "ui/design_controller.h"
 
+#include <QTimer>
 #include <QtGlobal>
 #include <utility>
 
 #include "model/config_ops.h"
+#include "selection/selection_outline.h"
+#include "viewport/picking.h"
 
 namespace tindrel::ui {
 
@@ -23,6 +26,7 @@ void DesignController::start(const model::StartupParams& params) {
   scene_.currentView = state.view;
   currentTemplate_ = state.currentTemplate;
   render();
+  qInfo("Tindrel selection system loaded");
   if (state.camera) {
     camera_.position = toVec3(state.camera->position);
     camera_.target = toVec3(state.camera->target);
@@ -36,6 +40,9 @@ void DesignController::render() {
   model_.meshes.clear();
   model_ = buildModel(currentConfig(), scene_);
   viewport::fitCameraTarget(camera_, model_.meshes);
+  geometry_ = selection::SelectionGeometry{model_.selectionMeta, model_.zEave, model_.zRidge};
+  // The outline follows the new geometry; the selection itself stays the snapshot it was.
+  updateOutline();
   ++modelRevision_;
   emit rebuilt();
   emit undoStateChanged();
@@ -118,10 +125,80 @@ void DesignController::postRestore(const model::ShedConfig& record) {
   emit undoStateChanged();
 }
 
-void DesignController::clearSelection() {
-  if (!hasSelection_) return;
-  hasSelection_ = false;
+void DesignController::pickAt(double ndcX, double ndcY) {
+  const auto hit = viewport::pickNearest(model_.meshes, viewport::cameraRay(camera_, ndcX, ndcY));
+  std::optional<selection::Selection> picked;
+  if (hit) {
+    picked = selection::selectionFromHit(hit->partName, {hit->point.x, hit->point.y, hit->point.z},
+                                         currentConfig(), selectionGeometry());
+  }
+  if (!picked) {
+    clearSelection();
+    return;
+  }
+  const selection::UsageEvent event = selection::objectSelectedEvent(*picked);
+  events_.trackEvent(event.name, event.properties);
+  setSelection(*picked);
+}
+
+void DesignController::setSelection(const selection::Selection& next) {
+  selection::updateReferencesOnSelect(references_, selection_, next);
+  selection_ = next;
+  updateOutline();
   emit selectionChanged();
+  emit pictureChanged();
+}
+
+void DesignController::clearSelection() {
+  if (!selection_) return;
+  selection_.reset();
+  updateOutline();
+  emit selectionChanged();
+  emit pictureChanged();
+}
+
+void DesignController::reselectOpening(const selection::OpeningRef& ref) {
+  if (auto again = selection::reselectOpening(ref, currentConfig(), selectionGeometry())) {
+    setSelection(*again);
+  }
+}
+
+void DesignController::updateOutline() {
+  std::optional<selection::OutlineBox> box;
+  if (selection_)
+    box = selection::selectionOutlineBox(*selection_, currentConfig(), selectionGeometry());
+  outline_ = box ? selection::boxEdgeSegments(*box) : std::vector<float>{};
+  ++outlineRevision_;
+}
+
+selection::RecordUndo DesignController::recordUndo() {
+  return [this](selection::UndoStep step) {
+    if (step == selection::UndoStep::snapshot) {
+      snapshot();
+    } else {
+      beginEdit();
+    }
+  };
+}
+
+void DesignController::runPanelCommand(const selection::PanelCommand& command) {
+  if (!selection_) return;
+  // A copy: the outcome may clear or replace the selection the command reads.
+  const selection::Selection current = *selection_;
+  followOutcome(selection::runPanelCommand(currentConfig(), command, current, recordUndo()));
+}
+
+void DesignController::followOutcome(const selection::EditOutcome& outcome) {
+  if (outcome.event) events_.trackEvent(outcome.event->name, outcome.event->properties);
+  if (outcome.clearSelection) clearSelection();
+  if (outcome.changed) render();
+  if (!outcome.reselect) return;
+  const selection::OpeningRef ref = *outcome.reselect;
+  if (outcome.reselectDelayMs <= 0) {
+    reselectOpening(ref);
+  } else {
+    QTimer::singleShot(outcome.reselectDelayMs, this, [this, ref] { reselectOpening(ref); });
+  }
 }
 
 }  // namespace tindrel::ui

@@ -18,6 +18,8 @@
 #include "analytics/usage_event_sink.h"
 #include "model/document.h"
 #include "model/startup_params.h"
+#include "selection/selection.h"
+#include "selection/selection_panel.h"
 #include "ui/built_model.h"
 #include "viewport/camera.h"
 #include "viewport/orbit_controls.h"
@@ -94,10 +96,32 @@ class DesignController : public QObject {
   bool canRedo() const { return document_.history().canRedo(); }
 
   // ---- Selection -----------------------------------------------------------------------
-  // Nothing selects yet; the selection work fills these in. clearSelection() is what the
-  // workspace and restores call.
-  bool hasSelection() const { return hasSelection_; }
+  bool hasSelection() const { return selection_.has_value(); }
+  const std::optional<selection::Selection>& selection() const { return selection_; }
+  // The last rebuild's geometry for picking and outlines; null before the first rebuild.
+  const selection::SelectionGeometry* selectionGeometry() const {
+    return geometry_ ? &*geometry_ : nullptr;
+  }
+  selection::PositionReferences& positionReferences() { return references_; }
+  // The current selection's outline box edges (6 floats per segment, feet), empty for none.
+  const std::vector<float>& selectionOutline() const { return outline_; }
+  std::uint64_t outlineRevision() const { return outlineRevision_; }
+
+  // A click on the view at a point in normalised device coordinates: the nearest visible
+  // solid part decides; nothing under the point, or a part that selects nothing, clears.
+  void pickAt(double ndcX, double ndcY);
+  // Resets the position references unless the same opening comes back, then outlines it.
+  void setSelection(const selection::Selection& next);
   void clearSelection();
+  // Re-selects an edited door or window from the design as it is now; a missing entry keeps
+  // the current selection.
+  void reselectOpening(const selection::OpeningRef& ref);
+  // Takes the undo record a selection command asks for.
+  selection::RecordUndo recordUndo();
+  // Runs a panel command and follows its outcome.
+  void runPanelCommand(const selection::PanelCommand& command);
+  // The edit protocol: the event, clearing, the rebuild, then the delayed re-selection.
+  void followOutcome(const selection::EditOutcome& outcome);
 
  signals:
   void rebuilt();           // a new model, estimate and selection geometry
@@ -105,7 +129,7 @@ class DesignController : public QObject {
   void layersChanged();     // one or all layer switches changed
   void undoStateChanged();  // canUndo()/canRedo() may differ
   void recordReplaced();    // the whole record was swapped: controls showing it rebuild
-  void selectionChanged();  // the current selection changed
+  void selectionChanged();  // the current selection changed, or it was made again
   void pictureChanged();    // something visible changed without a rebuild (layers, camera)
 
  private:
@@ -119,7 +143,13 @@ class DesignController : public QObject {
   viewport::OrbitControls controls_{camera_};
   std::string currentTemplate_ = "garden-shed";
   std::uint64_t modelRevision_ = 0;
-  bool hasSelection_ = false;
+  void updateOutline();
+
+  std::optional<selection::Selection> selection_;
+  std::optional<selection::SelectionGeometry> geometry_;
+  selection::PositionReferences references_;
+  std::vector<float> outline_;
+  std::uint64_t outlineRevision_ = 0;
 };
 
 }  // namespace tindrel::ui

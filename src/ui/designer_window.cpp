@@ -18,7 +18,9 @@
 #include "ui/icon_button.h"
 #include "ui/layers_panel.h"
 #include "ui/materials_panel.h"
+#include "ui/selection_keys.h"
 #include "ui/selection_panel.h"
+#include "ui/selection_panel_body.h"
 #include "ui/specs_panel.h"
 #include "ui/undo_shortcuts.h"
 #include "ui/view_mode_toggle.h"
@@ -114,6 +116,12 @@ DesignerWindow::DesignerWindow(DesignController& controller, QWidget* parent)
   shortcuts_ = new UndoShortcuts(controller_, this);
   connect(events_, &WorkspaceEventFilter::pressed, this, &DesignerWindow::onPress);
   connect(events_, &WorkspaceEventFilter::released, &controller_, &DesignController::endEdit);
+
+  // The selection panel shows what is selected and hides with the selection.
+  selectionBody_ = new SelectionPanelBody(controller_, *selection_, *events_);
+  selectionKeys_ = new SelectionKeys(controller_, this);
+  connect(&controller_, &DesignController::selectionChanged, this, &DesignerWindow::showSelection);
+  connect(selectionBody_, &SelectionPanelBody::refreshed, this, &DesignerWindow::layoutOverlays);
 
   connect(actions_->undo(), &QPushButton::clicked, &controller_, &DesignController::doUndo);
   connect(actions_->redo(), &QPushButton::clicked, &controller_, &DesignController::doRedo);
@@ -298,6 +306,17 @@ void DesignerWindow::closeOnOutsidePress() {
   }
   if (!activePanel_.isEmpty() && !isPinned(activePanel_)) activePanel_.clear();
   emit outsidePressed();
+}
+
+void DesignerWindow::showSelection() {
+  selectionBody_->refresh();
+  // Shown with its rail mark while something is selected; the other panels stay as they are.
+  const bool selected = controller_.hasSelection();
+  selection_->setVisible(selected);
+  if (QPushButton* entry = rail_->findChild<QPushButton*>("rail-selection")) {
+    entry->setProperty("active", selected);
+  }
+  if (!selected && activePanel_ == QStringLiteral("selection")) activePanel_.clear();
 }
 
 void DesignerWindow::updateUndoButtons() {

@@ -28,7 +28,9 @@ class FocusOutline;
 class HelpPopover;
 class LayersPanel;
 class MaterialsPanel;
+class SelectionKeys;
 class SelectionPanel;
+class SelectionPanelBody;
 class SpecsPanel;
 class UndoShortcuts;
 class ViewModeToggle;
@@ -51,6 +53,7 @@ class DesignerWindow : public QMainWindow {
   WorkspaceEventFilter& workspaceEvents() { return *events_; }
   SpecsPanel& specsPanel() { return *specs_; }  // nameBarSlot(), contentLayout()
   SelectionPanel& selectionPanel() { return *selection_; }
+  SelectionPanelBody& selectionPanelBody() { return *selectionBody_; }
   FloatingPanel& configPanel() { return *config_; }
   LayersPanel& layersPanel() { return *layers_; }
   MaterialsPanel& materialsPanel() { return *materials_; }
@@ -111,6 +114,7 @@ class DesignerWindow : public QMainWindow {
   void closeOnOutsidePress();
   void updateUndoButtons();
   void restack();
+  void showSelection();
 
   DesignController& controller_;
   // A member rather than a heap child: it is destroyed before the window and leaves the
@@ -125,6 +129,8 @@ class DesignerWindow : public QMainWindow {
   LayersPanel* layers_;
   MaterialsPanel* materials_;
   SelectionPanel* selection_;
+  SelectionPanelBody* selectionBody_;
+  SelectionKeys* selectionKeys_;
   FloatingPanel* config_;
   FloatingActions* actions_;
   ViewModeToggle* viewMode_;

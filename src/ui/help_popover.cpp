@@ -24,6 +24,8 @@ constexpr HelpRow kRows[] = {
     {"Click", "Select an object"},
     {"⌘ Z", "Undo"},
     {"⌘ ⇧ Z", "Redo"},
+    {"Delete", "Delete the selected door or window"},
+    {"Esc", "Clear the selection"},
 };
 
 constexpr int kKeyColumnWidth = 76;

@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 
+#include "selection/selection_panel.h"
 #include "viewport/orbit_controls.h"
 
 namespace tindrel::ui {
@@ -14,6 +18,19 @@ SelectionPanel::SelectionPanel(viewport::OrbitControls& controls, QWidget* paren
   // Presses on the panel's children count too, so watch the whole application and test
   // whether the receiver lies inside the panel.
   qApp->installEventFilter(this);
+
+  // The close control sits at the right end of the header row.
+  close_ = new QPushButton(QString::fromUtf8(selection::kPanelCloseLabel), header());
+  close_->setObjectName(QStringLiteral("selection-panel-close"));
+  close_->setAccessibleName(QStringLiteral("Close"));
+  close_->setToolTip(QStringLiteral("Close"));
+  close_->setCursor(Qt::PointingHandCursor);
+  close_->setFlat(true);
+  close_->setStyleSheet(QStringLiteral("border: none; background: transparent; padding: 0 4px;"));
+  auto* row = new QHBoxLayout(header());
+  row->setContentsMargins(0, 0, 8, 0);
+  row->addStretch(1);
+  row->addWidget(close_);
 }
 
 bool SelectionPanel::eventFilter(QObject* watched, QEvent* event) {

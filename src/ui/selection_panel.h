@@ -4,6 +4,8 @@
 // drag that starts on the panel never turns the view.
 #include "ui/floating_panel.h"
 
+class QPushButton;
+
 namespace tindrel::viewport {
 class OrbitControls;
 }
@@ -18,11 +20,15 @@ class SelectionPanel : public FloatingPanel {
 
   explicit SelectionPanel(viewport::OrbitControls& controls, QWidget* parent = nullptr);
 
+  // The header's close control "✕".
+  QPushButton* closeButton() { return close_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   viewport::OrbitControls& controls_;
+  QPushButton* close_;
 };
 
 }  // namespace tindrel::ui

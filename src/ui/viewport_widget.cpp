@@ -12,6 +12,8 @@
 #include <cmath>
 #include <random>
 
+#include "selection/selection.h"
+#include "selection/selection_outline.h"
 #include "ui/design_controller.h"
 #include "viewport/environment_textures.h"
 
@@ -103,6 +105,7 @@ void ViewportWidget::initializeGL() {
   std::mt19937 rng(seed());
   renderer_ = std::make_unique<viewport::GlRenderer>(viewport::makeSceneEnvironment(rng));
   uploadedRevision_ = 0;
+  uploadedOutline_ = 0;
   // The widget's context goes away with its top-level window; free the GL objects first.
   connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &ViewportWidget::releaseGl,
           Qt::UniqueConnection);
@@ -163,6 +166,11 @@ void ViewportWidget::paintGL() {
     renderer_->setModel(controller_.meshes());
     uploadedRevision_ = controller_.modelRevision();
   }
+  if (uploadedOutline_ != controller_.outlineRevision()) {
+    renderer_->setWideLines(controller_.selectionOutline(), selection::kSelectionOutlineColor,
+                            selection::kSelectionOutlineWidth);
+    uploadedOutline_ = controller_.outlineRevision();
+  }
   const double ratio = renderPixelRatio();
   const int drawWidth = std::max(1, static_cast<int>(std::lround(width() * ratio)));
   const int drawHeight = std::max(1, static_cast<int>(std::lround(height() * ratio)));
@@ -192,6 +200,7 @@ bool ViewportWidget::event(QEvent* event) {
 }
 
 void ViewportWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) pressAt_ = event->position();
   if (input_.press(*event)) event->accept();
 }
 
@@ -201,6 +210,14 @@ void ViewportWidget::mouseMoveEvent(QMouseEvent* event) {
 
 void ViewportWidget::mouseReleaseEvent(QMouseEvent* event) {
   input_.release(*event);
+  if (event->button() != Qt::LeftButton || !pressAt_) return;
+  const QPointF press = *pressAt_;
+  const QPointF release = event->position();
+  pressAt_.reset();
+  if (!selection::isClick(press.x(), press.y(), release.x(), release.y())) return;
+  const selection::ViewPoint ndc =
+      selection::viewToNdc(release.x(), release.y(), 0, 0, width(), height());
+  controller_.pickAt(ndc.x, ndc.y);
 }
 
 void ViewportWidget::wheelEvent(QWheelEvent* event) {

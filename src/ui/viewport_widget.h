@@ -1,6 +1,6 @@
 #pragma once
 // The 3D view inside the window: hosts the renderer in a QOpenGLWidget, feeds pointer, wheel
-// and touch input to the orbit controls and runs the frame loop.
+// and touch input to the orbit controls, turns clicks into picks and runs the frame loop.
 //
 // The frame loop ticks once per display refresh: it updates the orbit controls (damping) and
 // draws. A tick whose picture could not differ from the last one (controls settled, no
@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "ui/orbit_input.h"
 
@@ -74,6 +75,9 @@ class ViewportWidget : public QOpenGLWidget {
   std::unique_ptr<viewport::GlRenderer> renderer_;
   viewport::MultisampleTarget target_;
   std::uint64_t uploadedRevision_ = 0;
+  std::uint64_t uploadedOutline_ = 0;
+  // Where the primary button went down: a release near it is a click that picks.
+  std::optional<QPointF> pressAt_;
   QTimer frameTimer_;
   bool redrawPending_ = true;
   std::uint64_t framesDrawn_ = 0;

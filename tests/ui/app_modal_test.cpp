@@ -86,9 +86,11 @@ TEST_F(AppModalTest, HelpOpensFromItsButtonAndAPressOnItHidesIt) {
   EXPECT_TRUE(popover->isVisible());
   QStringList texts;
   for (const QLabel* label : popover->findChildren<QLabel*>()) texts << label->text();
-  EXPECT_EQ(texts, (QStringList{"CONTROLS", "SCROLL", "Zoom in / out", "DRAG", "Rotate the view",
-                                "RIGHT DRAG", "Pan the view", "CLICK", "Select an object", "⌘ Z",
-                                "Undo", "⌘ ⇧ Z", "Redo"}));
+  EXPECT_EQ(
+      texts,
+      (QStringList{"CONTROLS", "SCROLL", "Zoom in / out", "DRAG", "Rotate the view", "RIGHT DRAG",
+                   "Pan the view", "CLICK", "Select an object", "⌘ Z", "Undo", "⌘ ⇧ Z", "Redo",
+                   "DELETE", "Delete the selected door or window", "ESC", "Clear the selection"}));
 
   QTest::mouseClick(help, Qt::LeftButton);
   EXPECT_FALSE(popover->isVisible());
