@@ -43,7 +43,9 @@ std::vector<EstimateRow> estimateRows(const MaterialsEstimate& estimate) {
   return rows;
 }
 
-std::string formatMoney(double amount) { return money(amount); }
+std::string formatMoney(double amount) {
+  return money(amount);
+}
 
 namespace {
 

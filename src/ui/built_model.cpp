@@ -4,15 +4,13 @@
 
 namespace tindrel::ui {
 
-BuiltModel buildModel(const model::ShedConfig& record, viewport::SceneState& scene) {
+void buildModel(const model::ShedConfig& record, viewport::SceneState& scene, BuiltModel& built) {
   const engine::FramingResult result = engine::buildFraming(record);
-  BuiltModel built;
-  built.meshes = viewport::buildMeshes(result, record, scene);
+  viewport::buildMeshes(result, record, scene, built.meshes);
   built.estimate = materials::calculateMaterials(result.members, record);
   built.selectionMeta = result.selectionMeta;
   built.zEave = result.zEave;
   built.zRidge = result.zRidge;
-  return built;
 }
 
 }  // namespace tindrel::ui

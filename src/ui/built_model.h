@@ -20,7 +20,8 @@ struct BuiltModel {
 };
 
 // Framing from the record, the meshes of `scene.currentView` with its layer switches (textures
-// come from and go to `scene.textures`), the estimate and the selection geometry.
-BuiltModel buildModel(const model::ShedConfig& record, viewport::SceneState& scene);
+// come from and go to `scene.textures`), the estimate and the selection geometry. The meshes
+// are refilled in place, so their buffers are reused from one rebuild to the next.
+void buildModel(const model::ShedConfig& record, viewport::SceneState& scene, BuiltModel& into);
 
 }  // namespace tindrel::ui

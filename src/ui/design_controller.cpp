@@ -4,6 +4,7 @@
 #include <QtGlobal>
 #include <utility>
 
+#include "engine/complexity_budget.h"
 #include "model/config_ops.h"
 #include "selection/selection_outline.h"
 #include "viewport/picking.h"
@@ -34,11 +35,16 @@ void DesignController::start(const model::StartupParams& params) {
   }
 }
 
-void DesignController::render() {
+bool DesignController::render() {
+  // Asked before the old model goes: a refused design leaves it on screen.
+  if (auto refusal = engine::complexityRefusal(currentConfig())) {
+    keepLastModel(*refusal);
+    return false;
+  }
+  refusalSaid_ = false;
   document_.markChanged();
-  // The old model goes before the engine is asked for the new one.
-  model_.meshes.clear();
-  model_ = buildModel(currentConfig(), scene_);
+  buildModel(currentConfig(), scene_, model_);
+  builtConfig_ = currentConfig();
   viewport::fitCameraTarget(camera_, model_.meshes);
   geometry_ = selection::SelectionGeometry{model_.selectionMeta, model_.zEave, model_.zRidge};
   // The outline follows the new geometry; the selection itself stays the snapshot it was.
@@ -46,6 +52,21 @@ void DesignController::render() {
   ++modelRevision_;
   emit rebuilt();
   emit undoStateChanged();
+  return true;
+}
+
+void DesignController::keepLastModel(const std::string& refusal) {
+  // A slider dragged past the budget asks again and again; saying why once is enough until
+  // a rebuild goes through again.
+  if (!refusalSaid_) qWarning("design not rebuilt: %s", refusal.c_str());
+  refusalSaid_ = true;
+  // The record goes back to the one on screen, so the two never disagree.
+  model::replaceConfig(currentConfig(), builtConfig_);
+  if (modelRevision_ == 0) {
+    render();  // nothing on screen yet: build what was there before
+  } else {
+    emit recordReplaced();
+  }
 }
 
 void DesignController::setView(const std::string& view) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "analytics/usage_event_sink.h"
+#include "model/catalog.h"
 #include "model/document.h"
 #include "model/startup_params.h"
 #include "selection/selection.h"
@@ -65,8 +66,11 @@ class DesignController : public QObject {
 
   // ---- Rebuild and view ----------------------------------------------------------------
   // Rebuilds everything from the live record, re-aims the camera at the model, then emits
-  // rebuilt() and undoStateChanged().
-  void render();
+  // rebuilt() and undoStateChanged(). A design beyond the engine's complexity budget is not
+  // built: the last model stays, the record goes back to the one it was built from (and
+  // recordReplaced() tells the controls showing it), the reason is logged once until a
+  // rebuild succeeds, and the result is false.
+  bool render();
   // Sends "view_toggled"; "envelope" also switches every layer on; then rebuilds.
   void setView(const std::string& view);
   // Flips one layer without rebuilding, sends "layer_toggled" with the new state and returns
@@ -134,11 +138,14 @@ class DesignController : public QObject {
 
  private:
   bool restore(std::optional<model::ShedConfig> record, const char* event);
+  void keepLastModel(const std::string& refusal);
 
   analytics::UsageEventSink& events_;
   model::Document document_;
   viewport::SceneState scene_;
   BuiltModel model_;
+  model::ShedConfig builtConfig_ = model::DEFAULTS();  // the record the model on screen shows
+  bool refusalSaid_ = false;
   viewport::Camera camera_;
   viewport::OrbitControls controls_{camera_};
   std::string currentTemplate_ = "garden-shed";

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGlobal>
+#include <string>
+#include <vector>
+
 #include "engine/framing.h"
 #include "materials/materials_estimate.h"
 #include "model/catalog.h"
@@ -29,6 +33,57 @@ TEST(DesignController, ARebuildPricesAndMeasuresTheEditedRecord) {
       materials::calculateMaterials(expected.members, controller.currentConfig()).totalCost);
   EXPECT_EQ(controller.selectionMeta().openings.size(), 2u);
   EXPECT_DOUBLE_EQ(controller.selectionMeta().walls[0].length, 12);
+}
+
+TEST(DesignController, ARefusedRebuildKeepsTheLastModelAndRecordAndSaysWhyOnce) {
+  RecordingEventSink events;
+  DesignController controller(events);
+  controller.start({});
+  const model::ShedConfig good = controller.currentConfig();
+  const std::uint64_t revision = controller.modelRevision();
+  const std::size_t meshCount = controller.meshes().size();
+
+  std::vector<std::string> warnings;
+  static std::vector<std::string>* sink = nullptr;
+  sink = &warnings;
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        sink->push_back(text.toStdString());
+      });
+  for (int attempt = 0; attempt < 3; ++attempt) {  // as a slider drag would ask
+    controller.currentConfig()["WINDOWS"] = model::Json::array();
+    for (int i = 0; i < 8; ++i) {
+      controller.currentConfig()["WINDOWS"].push_back(
+          {{"wall", "east"}, {"grid_rows", 100}, {"grid_cols", 100 - attempt}});
+    }
+    EXPECT_FALSE(controller.render());
+  }
+  qInstallMessageHandler(previous);
+
+  EXPECT_EQ(controller.currentConfig(), good);
+  EXPECT_EQ(controller.modelRevision(), revision);
+  EXPECT_EQ(controller.meshes().size(), meshCount);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0].rfind("design not rebuilt: too complex to build: 8 windows with muntin "
+                              "grids up to 100 × 100",
+                              0),
+            0u)
+      << warnings[0];
+  EXPECT_TRUE(controller.render()) << "the kept record still builds";
+}
+
+TEST(DesignController, ARefusedStartupConfigBuildsTheDefaults) {
+  model::StartupParams params;
+  std::string windows;
+  for (int i = 0; i < 8; ++i) {
+    windows += std::string(i ? "," : "") + R"({"grid_rows": 100, "grid_cols": 100})";
+  }
+  params.config = R"({"WIDTH": 12, "WINDOWS": [)" + windows + "]}";
+  RecordingEventSink events;
+  DesignController controller(events);
+  controller.start(params);
+  EXPECT_EQ(controller.currentConfig(), model::DEFAULTS());
+  EXPECT_FALSE(controller.meshes().empty());
 }
 
 }  // namespace
