@@ -27,6 +27,15 @@ bool parseSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
+bool parseSeed(const std::string& text, std::uint32_t& seed) {
+  const char* end = text.data() + text.size();
+  std::uint32_t value = 0;
+  const auto r = std::from_chars(text.data(), end, value);
+  if (r.ec != std::errc() || r.ptr != end || text.empty()) return false;
+  seed = value;
+  return true;
+}
+
 bool parseKerf(const std::string& text, double& kerf) {
   double value = 0;
   const char* end = text.data() + text.size();
@@ -119,6 +128,14 @@ std::optional<CommandLine> parseCommandLine(const std::string& command,
     } else if (isRender && arg == "--hide") {
       if (!value(v)) return std::nullopt;
       for (auto& layer : splitCommas(v)) line.render.hiddenLayers.push_back(layer);
+    } else if (isRender && arg == "--seed") {
+      if (!value(v)) return std::nullopt;
+      std::uint32_t seed = 0;
+      if (!parseSeed(v, seed)) {
+        error.message = "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
+        return std::nullopt;
+      }
+      line.render.seed = seed;
     } else if (isRender && arg == "-o") {
       if (!value(v)) return std::nullopt;
       line.render.outPath = v;
@@ -179,8 +196,10 @@ std::string usageText() {
   tindrel framing [FILE|-] [--template ID] [--raw]
       Print the framed building as JSON.
   tindrel render [FILE|-] [--template ID] [--raw] [--view envelope|framing]
-                 [--cam x,y,z,tx,ty,tz] [--size WxH] [--hide LAYER,...] -o OUT.png
-      Draw a picture of a design without a display.
+                 [--cam x,y,z,tx,ty,tz] [--size WxH] [--hide LAYER,...] [--seed N]
+                 -o OUT.png
+      Draw a picture of a design without a display. --seed N draws the sky, grass and
+      material textures from seed N, so the same inputs give the same picture.
   tindrel --help | --version
 
 FILE is a design record as JSON ("-" reads standard input). It is merged over the default

@@ -1,5 +1,6 @@
 #pragma once
 // Command-line options of the headless subcommands.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ struct RenderOptions {
   int height = 900;
   std::vector<std::string> hiddenLayers;
   std::string outPath;
+  // Seeds every generated texture, so the same design, camera, size and seed give the same
+  // picture; without it each run draws new clouds and grass.
+  std::optional<std::uint32_t> seed;
 };
 
 enum class EstimateFormat { table, csv, json };

@@ -6,6 +6,7 @@
 #include "engine/framing.h"
 #include "exit_status.h"
 #include "viewport/camera.h"
+#include "viewport/frame_timing.h"
 #include "viewport/picture_renderer.h"
 #include "viewport/scene_assembly.h"
 
@@ -20,7 +21,14 @@ viewport::Vec3 toVec3(const std::array<double, 3>& v) {
 
 int runRenderCommand(const model::ShedConfig& record, const RenderOptions& options,
                      std::ostream& err) {
+  viewport::FrameTiming timing;
+  // One generator hands out the seeds of the sky and grass and of the material textures, so
+  // a given --seed fixes all of them and each keeps its own independent stream.
+  std::mt19937 seeds(options.seed ? *options.seed : std::random_device{}());
+  std::mt19937 environmentRng(seeds());
+
   viewport::SceneState state;
+  state.textures = viewport::TextureCache(seeds());
   state.currentView = options.view;
   for (const std::string& layer : options.hiddenLayers) {
     if (!viewport::toggleLayer(state, layer, false)) {
@@ -33,6 +41,7 @@ int runRenderCommand(const model::ShedConfig& record, const RenderOptions& optio
 
   const engine::FramingResult framing = engine::buildFraming(record);
   const std::vector<viewport::SceneObject> meshes = viewport::buildMeshes(framing, record, state);
+  timing.mark("model");  // framing, meshes and the material textures they use
 
   viewport::Camera camera;
   viewport::resizeCamera(camera, options.width, options.height);
@@ -44,16 +53,18 @@ int runRenderCommand(const model::ShedConfig& record, const RenderOptions& optio
     camera.target = toVec3(options.cam->target);
   }
 
-  std::random_device seed;
-  std::mt19937 rng(seed());
+  viewport::SceneEnvironment environment = viewport::makePictureEnvironment(environmentRng);
+  timing.mark("textures");  // sky, grass and logo
   std::string error;
-  auto renderer = viewport::PictureRenderer::create(viewport::makePictureEnvironment(rng), error);
+  auto renderer = viewport::PictureRenderer::create(std::move(environment), error, &timing);
   if (!renderer) {
     err << "tindrel: cannot draw the picture: " << error << '\n';
     return kExitBadInput;
   }
   renderer->uploadModel(meshes);
+  timing.mark("upload");
   const QImage picture = renderer->draw(meshes, camera, options.width, options.height);
+  timing.mark("frame");  // includes the first upload of every texture and reading it back
   if (picture.isNull()) {
     err << "tindrel: cannot draw a picture of " << options.width << "x" << options.height
         << " pixels with this OpenGL driver\n";
@@ -66,6 +77,8 @@ int runRenderCommand(const model::ShedConfig& record, const RenderOptions& optio
         << '\n';
     return kExitBadInput;
   }
+  timing.mark("write");
+  if (viewport::FrameTiming::requested()) timing.report(err);
   return kExitOk;
 }
 

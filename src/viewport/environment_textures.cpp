@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 // Q_INIT_RESOURCE must be used outside any namespace; the resources are linked into this
 // static library and would otherwise be dropped by the linker.
@@ -42,6 +43,16 @@ QColor withAlpha(int r, int g, int b, double alpha) {
   return c;
 }
 
+// The shifts by one image period at which a shape spanning [low, high] must be drawn again so
+// that the part hanging over an edge reappears at the opposite edge: the image tiles (grass)
+// or closes round the horizon (sky) with no seam.
+std::vector<double> wrapShifts(double low, double high, double period) {
+  std::vector<double> shifts{0.0};
+  if (low < 0) shifts.push_back(period);
+  if (high > period) shifts.push_back(-period);
+  return shifts;
+}
+
 void drawCloud(QPainter& painter, double cx, double cy, double scale, std::mt19937& rng) {
   const int puffs = 5 + static_cast<int>(std::floor(nextRandom(rng) * 3));
   for (int p = 0; p < puffs; ++p) {
@@ -52,7 +63,12 @@ void drawCloud(QPainter& painter, double cx, double cy, double scale, std::mt199
     puff.setColorAt(0, withAlpha(255, 255, 255, 0.40));
     puff.setColorAt(0.5, withAlpha(255, 255, 255, 0.15));
     puff.setColorAt(1, withAlpha(255, 255, 255, 0));
-    painter.fillRect(QRectF(px - r, py - r, 2 * r, 2 * r), puff);
+    for (const double shift : wrapShifts(px - r, px + r, kSkyWidth)) {
+      painter.save();
+      painter.translate(shift, 0);
+      painter.fillRect(QRectF(px - r, py - r, 2 * r, 2 * r), puff);
+      painter.restore();
+    }
   }
 }
 
@@ -105,7 +121,14 @@ TexturePtr makeGroundTexture(std::mt19937& rng) {
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
     const double dx = (nextRandom(rng) - 0.5) * length;
-    painter.drawLine(QPointF(x, y), QPointF(x + dx, y + length));
+    const double reach = pen.widthF();  // the stroke's half width, with room for antialiasing
+    for (const double shiftX :
+         wrapShifts(std::min(x, x + dx) - reach, std::max(x, x + dx) + reach, kGrassSize)) {
+      for (const double shiftY : wrapShifts(y - reach, y + length + reach, kGrassSize)) {
+        painter.drawLine(QPointF(x + shiftX, y + shiftY),
+                         QPointF(x + dx + shiftX, y + length + shiftY));
+      }
+    }
   }
   painter.end();
 

@@ -7,14 +7,17 @@
 namespace tindrel::viewport {
 
 std::unique_ptr<PictureRenderer> PictureRenderer::create(SceneEnvironment environment,
-                                                         std::string& error) {
+                                                         std::string& error, FrameTiming* timing) {
   auto context = HeadlessContext::create(error);
   if (!context) return nullptr;
   if (const auto reason = GlRenderer::unsupportedReason()) {
     error = "headless OpenGL: " + *reason;
     return nullptr;
   }
-  return std::make_unique<PictureRenderer>(std::move(context), std::move(environment));
+  if (timing) timing->mark("context");
+  auto renderer = std::make_unique<PictureRenderer>(std::move(context), std::move(environment));
+  if (timing) timing->mark("shaders");
+  return renderer;
 }
 
 PictureRenderer::PictureRenderer(std::unique_ptr<HeadlessContext> context,

@@ -8,6 +8,7 @@
 
 #include "viewport/camera.h"
 #include "viewport/environment.h"
+#include "viewport/frame_timing.h"
 #include "viewport/gl_renderer.h"
 #include "viewport/headless_context.h"
 #include "viewport/scene_object.h"
@@ -16,8 +17,10 @@ namespace tindrel::viewport {
 
 class PictureRenderer {
  public:
-  // Nothing, with the reason in `error`, when no OpenGL 3.3 context can be had.
-  static std::unique_ptr<PictureRenderer> create(SceneEnvironment environment, std::string& error);
+  // Nothing, with the reason in `error`, when no OpenGL 3.3 context can be had. A `timing`
+  // given gets the phases "context" and "shaders".
+  static std::unique_ptr<PictureRenderer> create(SceneEnvironment environment, std::string& error,
+                                                 FrameTiming* timing = nullptr);
   PictureRenderer(std::unique_ptr<HeadlessContext> context, SceneEnvironment environment);
   ~PictureRenderer();
   PictureRenderer(const PictureRenderer&) = delete;

@@ -67,6 +67,9 @@ TEST(CommandLine, WrongUsageExitsTwoWithUsage) {
                                              {"render", "--size", "12"},
                                              {"render", "--cam", "1,2,3,4,5", "-o", "x.png"},
                                              {"render"},
+                                             {"render", "--seed", "-1", "-o", "x.png"},
+                                             {"render", "--seed", "7.5", "-o", "x.png"},
+                                             {"render", "--seed", "4294967296", "-o", "x.png"},
                                              {"estimate", "--template"}}) {
     const Outcome r = run(args);
     EXPECT_EQ(r.status, 2) << args.back();

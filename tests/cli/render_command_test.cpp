@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -67,6 +69,26 @@ TEST_F(RenderCommand, WithoutACameraTheModelFillsTheMiddle) {
   ASSERT_FALSE(picture.isNull());
   const QColor centre = picture.pixelColor(150, 100);
   EXPECT_LE(centre.blue(), centre.red()) << "sky at the centre: " << centre.name().toStdString();
+}
+
+std::string fileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The camera sees sky, grass and siding, so each generated texture shows in the bytes.
+TEST_F(RenderCommand, TheSameSeedGivesTheSamePictureAndAnotherSeedAnother) {
+  const std::string common = "render --cam 14,-12,4,0,0,3 --size 200x150 --seed ";
+  std::string pictures[3];
+  int i = 0;
+  for (const char* seed : {"7", "7", "8"}) {
+    const Result result = runTindrel(common + seed + " -o " + out_.string());
+    ASSERT_EQ(result.status, 0) << result.output;
+    pictures[i++] = fileBytes(out_);
+    ASSERT_FALSE(pictures[i - 1].empty());
+  }
+  EXPECT_EQ(pictures[0], pictures[1]);
+  EXPECT_NE(pictures[0], pictures[2]);
 }
 
 TEST_F(RenderCommand, AnUnknownLayerIsAUsageErrorNamingIt) {

@@ -1,6 +1,10 @@
 // The sky, the ground and the grass texture as they appear in a headless picture of an
 // otherwise empty scene.
 #include <QPainter>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
 
 #include "render_fixture.h"
 #include "viewport/environment_textures.h"
@@ -80,6 +84,24 @@ TEST_F(RenderEnvironmentTest, ATextureIsUploadedAgainWhenItsVersionChanges) {
 
   EXPECT_GT(red.red(), red.blue());
   EXPECT_GT(blue.blue(), blue.red()) << "the old texture is still drawn";
+}
+
+// The panorama closes behind the western horizon: a cloud cut by one edge of the image goes
+// on at the other, so the two edge columns differ only as much as neighbouring columns do.
+TEST(SkyTexture, LeftAndRightEdgesMeetWithoutASeam) {
+  for (std::uint32_t seed = 0; seed < 20; ++seed) {
+    std::mt19937 rng(seed);
+    const QImage sky = makeSkyTexture(rng)->image;
+    int worst = 0;
+    for (int y = 0; y < sky.height(); ++y) {
+      const QColor left = sky.pixelColor(0, y);
+      const QColor right = sky.pixelColor(sky.width() - 1, y);
+      worst =
+          std::max({worst, std::abs(left.red() - right.red()),
+                    std::abs(left.green() - right.green()), std::abs(left.blue() - right.blue())});
+    }
+    EXPECT_LE(worst, 12) << "seed " << seed;
+  }
 }
 
 TEST(LogoOverlay, TilesTheTintedLogoAndWrapsItAcrossTheEdges) {
