@@ -30,7 +30,6 @@ class LayersPanel;
 class MaterialsPanel;
 class SelectionPanel;
 class SpecsPanel;
-class UndoShortcuts;
 class ViewModeToggle;
 class WorkspaceEventFilter;
 
@@ -117,7 +116,6 @@ class DesignerWindow : public QMainWindow {
   // window's children as it goes, so nothing deletes it twice.
   ViewportWidget viewport_;
   WorkspaceEventFilter* events_;
-  UndoShortcuts* shortcuts_;
   QWidget* workspace_;
   QWidget* rail_;
   SpecsPanel* specs_;
