@@ -29,7 +29,6 @@ class AppModal : public QWidget {
   // items are drawn as boxed lines. Empty labels read "OK" and "Cancel".
   void ask(const QString& title, const QString& body, const QString& okLabel,
            const QString& cancelLabel, std::function<void(bool)> answer);
-  bool isAsking() const { return isVisible(); }
 
   QFrame* dialog() { return dialog_; }
   QPushButton* primaryButton() { return primary_; }

@@ -113,7 +113,7 @@ DesignerWindow::DesignerWindow(DesignController& controller, QWidget* parent)
   viewport_.setSidebar(specs_);
 
   events_ = new WorkspaceEventFilter(this);
-  shortcuts_ = new UndoShortcuts(controller_, this);
+  new UndoShortcuts(controller_, this);  // owned by the window
   connect(events_, &WorkspaceEventFilter::pressed, this, &DesignerWindow::onPress);
   connect(events_, &WorkspaceEventFilter::released, &controller_, &DesignController::endEdit);
 

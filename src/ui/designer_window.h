@@ -32,7 +32,6 @@ class SelectionKeys;
 class SelectionPanel;
 class SelectionPanelBody;
 class SpecsPanel;
-class UndoShortcuts;
 class ViewModeToggle;
 class WorkspaceEventFilter;
 
@@ -121,7 +120,6 @@ class DesignerWindow : public QMainWindow {
   // window's children as it goes, so nothing deletes it twice.
   ViewportWidget viewport_;
   WorkspaceEventFilter* events_;
-  UndoShortcuts* shortcuts_;
   QWidget* workspace_;
   QWidget* rail_;
   SpecsPanel* specs_;

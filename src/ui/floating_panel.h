@@ -18,13 +18,8 @@ class FloatingPanel : public QFrame {
   FloatingPanel(const QString& id, const QString& title, int width, QWidget* parent = nullptr);
 
   QVBoxLayout* bodyLayout() { return bodyLayout_; }
-  QLabel* header() { return header_; }
   // As tall as the content, at most `maxHeight`; the body scrolls beyond that.
   void fitHeight(int maxHeight);
-
- protected:
-  // Subclasses whose header row holds more than the title add to this layout.
-  QVBoxLayout* frameLayout() { return frameLayout_; }
 
  private:
   QVBoxLayout* frameLayout_;

@@ -124,9 +124,8 @@ bool MaterialsPanel::exportCsv(const QString& path) {
       file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
       file.commit();
   if (!written) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    status_->setText(QStringLiteral("Could not save %1: %2").arg(path, reason));
+    // A failed commit has already removed the temporary file; the target is untouched.
+    status_->setText(QStringLiteral("Could not save %1: %2").arg(path, file.errorString()));
     return false;
   }
   status_->setText(QStringLiteral("Saved %1").arg(QFileInfo(path).fileName()));
