@@ -1,9 +1,9 @@
 #include "ui/popovers/ref_menu.h"
 
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "model/popover_placement.h"
+#include "ui/popovers/choice_button.h"
 
 namespace tindrel::ui {
 
@@ -13,17 +13,12 @@ RefMenu::RefMenu(const RefMenuSpec& spec, QWidget* parent)
   layout()->setContentsMargins(6, 6, 6, 6);
   body()->setSpacing(2);
   for (const RefMenuItem& item : spec.items) {
-    auto* button = new QPushButton(QString::fromStdString(item.label), this);
-    button->setAccessibleName(button->text());
-    button->setCheckable(item.active);
+    auto* button = new ChoiceButton(QString::fromStdString(item.label), QString(), QString(), this);
     button->setChecked(item.active);
     button->setEnabled(!item.disabled);
-    button->setCursor(item.disabled ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    if (item.disabled) button->setCursor(Qt::ArrowCursor);
     const QString value = QString::fromStdString(item.value);
-    connect(button, &QPushButton::clicked, this, [this, button, value, active = item.active] {
-      button->setChecked(active);  // the mark shows the current choice, not the click
-      emit picked(value);
-    });
+    connect(button, &QPushButton::clicked, this, [this, value] { emit picked(value); });
     body()->addWidget(button);
     buttons_.push_back(button);
   }

@@ -10,9 +10,9 @@
 #include "ui/popovers/popover_frame.h"
 #include "ui/popovers/popover_slot.h"
 
-class QPushButton;
-
 namespace tindrel::ui {
+
+class ChoiceButton;
 
 struct RefMenuItem {
   std::string value;  // handed back to onPick
@@ -33,13 +33,13 @@ class RefMenu : public PopoverFrame {
   static constexpr char kObjectName[] = "ref-menu";
 
   RefMenu(const RefMenuSpec& spec, QWidget* parent);
-  const QVector<QPushButton*>& itemButtons() const { return buttons_; }
+  const QVector<ChoiceButton*>& itemButtons() const { return buttons_; }
 
  signals:
   void picked(const QString& value);
 
  private:
-  QVector<QPushButton*> buttons_;
+  QVector<ChoiceButton*> buttons_;
 };
 
 // The one reference menu of a window. Opening never toggles: it replaces an open menu.
