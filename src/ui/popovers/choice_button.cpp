@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/popovers/popover_theme.h"
 
@@ -45,7 +46,21 @@ ChoiceButton::ChoiceButton(const QString& title, const QString& detail, const QS
     text->addWidget(line);
   }
   row->addLayout(text, 1);
-  setMinimumHeight(detail.isEmpty() ? 34 : 48);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+namespace {
+constexpr int kLeastHeight = 34;  // a comfortable pointer target even without a detail line
+}
+
+QSize ChoiceButton::sizeHint() const {
+  const QSize hint = layout()->sizeHint();
+  return {hint.width(), std::max(hint.height(), kLeastHeight)};
+}
+
+QSize ChoiceButton::minimumSizeHint() const {
+  const QSize least = layout()->minimumSize();
+  return {least.width(), std::max(least.height(), kLeastHeight)};
 }
 
 }  // namespace tindrel::ui

@@ -14,6 +14,11 @@ class ChoiceButton : public QPushButton {
   // `swatch` and `detail` may be empty.
   ChoiceButton(const QString& title, const QString& detail, const QString& swatch, QWidget* parent);
 
+  // Sized by the title and the detail line it holds, not by button text; a wrapped detail
+  // line makes the layouts ask the button's own layout for its height at each width.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  protected:
   void nextCheckState() override {}
 };

@@ -25,7 +25,7 @@ class ColorPicker : public PopoverFrame {
 
  public:
   static constexpr char kObjectName[] = "color-picker-popover";
-  static constexpr int kWidth = 300;
+  static constexpr int kWidth = 340;
 
   // `kindName`: "siding", "shingle" or "trim"; any other name edits the trim colour and the
   // picker has no title. `setColor` is the kind's setter, called with "#rrggbb".
