@@ -47,7 +47,7 @@ class RefMenuSlot {
  public:
   explicit RefMenuSlot(QWidget* window) : slot_(window, kRefSelectorProperty) {}
 
-  // A pick calls the spec's onPick with the item's value, then closes the menu. With an anchor
+  // A pick calls the menu's onPick with the item's value, then closes the menu. With an anchor
   // (window coordinates) the menu opens under it; without one it stays at the window's origin
   // for the layout to place.
   RefMenu* openRefMenu(RefMenuSpec spec, std::optional<QRect> anchor);
