@@ -1,14 +1,20 @@
 #pragma once
-// The paint colours offered for siding, shingles and trim, in the order they are shown.
+// The paint presets offered for the design's colours, the siding types and the roof styles,
+// and the rules that match a colour against a preset list.
 #include <array>
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
+
+#include "model/record.h"
 
 namespace tindrel::model {
 
 struct PaintPreset {
   std::string_view name;
   std::string_view code;
-  std::string_view hex;  // lower case #rrggbb
+  std::string_view hex;  // lower case
 };
 
 inline constexpr std::array<PaintPreset, 12> SIDING_PRESETS = {{
@@ -26,19 +32,21 @@ inline constexpr std::array<PaintPreset, 12> SIDING_PRESETS = {{
     {"Rookwood Brown", "SW 2806", "#5a4133"},
 }};
 
+inline constexpr std::string_view kShingleCode = "Timberline HDZ";
+
 inline constexpr std::array<PaintPreset, 12> SHINGLE_PRESETS = {{
-    {"Charcoal", "Timberline HDZ", "#2a2a2a"},
-    {"Weathered Wood", "Timberline HDZ", "#5a4838"},
-    {"Pewter Gray", "Timberline HDZ", "#6a6a68"},
-    {"Driftwood", "Timberline HDZ", "#7a6e5d"},
-    {"Estate Gray", "Timberline HDZ", "#4a4a48"},
-    {"Hickory", "Timberline HDZ", "#4a3828"},
-    {"Mission Brown", "Timberline HDZ", "#3a2818"},
-    {"Slate", "Timberline HDZ", "#3a3a48"},
-    {"Hunter Green", "Timberline HDZ", "#2a3a28"},
-    {"Patriot Red", "Timberline HDZ", "#5a2a1a"},
-    {"Barkwood", "Timberline HDZ", "#3a2820"},
-    {"Shakewood", "Timberline HDZ", "#a89878"},
+    {"Charcoal", kShingleCode, "#2a2a2a"},
+    {"Weathered Wood", kShingleCode, "#5a4838"},
+    {"Pewter Gray", kShingleCode, "#6a6a68"},
+    {"Driftwood", kShingleCode, "#7a6e5d"},
+    {"Estate Gray", kShingleCode, "#4a4a48"},
+    {"Hickory", kShingleCode, "#4a3828"},
+    {"Mission Brown", kShingleCode, "#3a2818"},
+    {"Slate", kShingleCode, "#3a3a48"},
+    {"Hunter Green", kShingleCode, "#2a3a28"},
+    {"Patriot Red", kShingleCode, "#5a2a1a"},
+    {"Barkwood", kShingleCode, "#3a2820"},
+    {"Shakewood", kShingleCode, "#a89878"},
 }};
 
 inline constexpr std::array<PaintPreset, 12> TRIM_PRESETS = {{
@@ -56,18 +64,38 @@ inline constexpr std::array<PaintPreset, 12> TRIM_PRESETS = {{
     {"Iron Ore", "SW 7069", "#3e3f3d"},
 }};
 
-// The preset whose hex equals `hex` regardless of letter case, or nullptr.
-template <std::size_t N>
-constexpr const PaintPreset* findPaintPreset(const std::array<PaintPreset, N>& presets,
-                                             std::string_view hex) {
-  const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-  for (const PaintPreset& preset : presets) {
-    if (preset.hex.size() != hex.size()) continue;
-    bool same = true;
-    for (std::size_t i = 0; i < hex.size() && same; ++i) same = lower(hex[i]) == preset.hex[i];
-    if (same) return &preset;
-  }
-  return nullptr;
-}
+struct SidingType {
+  std::string_view id;
+  std::string_view name;
+  std::string_view color;
+  std::string_view description;
+};
+
+inline constexpr std::array<SidingType, 1> SIDING_TYPES = {{
+    {"T1-11", "T1-11", "#c8a96e", "5/8\" grooved plywood \u2014 combined sheathing & finish"},
+}};
+
+inline constexpr std::array<std::string_view, 2> ROOF_TYPES = {"gable", "shed"};
+
+// Which design colour a colour picker edits.
+enum class ColorKind { Siding, Shingle, Trim };
+
+// "siding", "shingle", "trim"; any other name edits the trim colour, untitled.
+ColorKind colorKindNamed(std::string_view name);
+// "Siding Color", "Shingle Color", "Trim Color"; empty for a name that is none of the three.
+std::string_view colorPickerTitle(std::string_view name);
+std::span<const PaintPreset> presetsFor(ColorKind kind);
+std::string_view colorKey(ColorKind kind);  // SIDING_COLOR, SHINGLE_COLOR, TRIM_COLOR
+// Shingles come in their makers' colours only; siding and trim take any colour.
+bool offersCustomColor(ColorKind kind);
+
+// The record's colour for the kind, or the first preset's hex when the key is absent or empty.
+std::string currentColor(const ShedConfig& record, ColorKind kind);
+// The preset whose hex equals `hex` ignoring letter case; nullopt when none does.
+std::optional<std::size_t> matchingPreset(std::span<const PaintPreset> presets,
+                                          std::string_view hex);
+
+// "gable" → "Gable": the label of a roof style.
+std::string roofTypeLabel(std::string_view type);
 
 }  // namespace tindrel::model

@@ -41,15 +41,14 @@ std::string sidingLabel(const ShedConfig& record) {
   return siding;
 }
 
-template <std::size_t N>
 SummaryRow colorRow(const ShedConfig& record, const char* label, const char* key, const char* kind,
-                    const std::array<PaintPreset, N>& presets, bool withCode) {
+                    std::span<const PaintPreset> presets, bool withCode) {
   const std::string hex = stringOrFallback(record, key, presets.front().hex);
-  const PaintPreset* preset = findPaintPreset(presets, hex);
   std::string name = "Custom";
-  if (preset != nullptr) {
-    name = std::string(preset->name);
-    if (withCode) name += " (" + std::string(preset->code) + ")";
+  if (const auto index = matchingPreset(presets, hex)) {
+    const PaintPreset& preset = presets[*index];
+    name = std::string(preset.name);
+    if (withCode) name += " (" + std::string(preset.code) + ")";
   }
   return {label, {{SummaryPiece::Kind::Swatch, hex, {}, {}}, text(name)}, kind};
 }

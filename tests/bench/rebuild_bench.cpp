@@ -8,6 +8,7 @@
 
 #include "bench_designs.h"
 #include "engine/framing.h"
+#include "materials/materials_estimate.h"
 #include "viewport/camera.h"
 #include "viewport/environment_textures.h"
 #include "viewport/picture_renderer.h"
@@ -71,9 +72,37 @@ void BM_RebuildLargestDesign(benchmark::State& state) {
   rebuild(state, largestDesign());
 }
 
+// One step of a value slider on the largest design: the value changes (width 23 ↔ 24, so
+// every step really rebuilds), then what the designer's rebuild does for it: framing, meshes,
+// the estimate, the upload, and the frame request (a flag the view's loop reads).
+void BM_SliderStepLargestDesign(benchmark::State& state) {
+  std::string error;
+  viewport::PictureRenderer* renderer = sharedRenderer(error);
+  if (renderer == nullptr) {
+    state.SkipWithError(("no headless OpenGL: " + error).c_str());
+    return;
+  }
+  model::ShedConfig record = largestDesign();
+  viewport::SceneState scene;
+  bool frameRequested = false;
+  int step = 0;
+  for (auto _ : state) {
+    record["WIDTH"] = 23 + (step++ % 2);
+    const engine::FramingResult result = engine::buildFraming(record);
+    const auto meshes = viewport::buildMeshes(result, record, scene);
+    const materials::MaterialsEstimate estimate =
+        materials::calculateMaterials(result.members, record);
+    renderer->uploadModel(meshes);
+    frameRequested = true;
+    benchmark::DoNotOptimize(estimate);
+    benchmark::DoNotOptimize(frameRequested);
+  }
+}
+
 // Real time: the GPU work runs on the driver's own threads.
 BENCHMARK(BM_RebuildDefaultDesign)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RebuildLargestDesign)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SliderStepLargestDesign)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DrawDefaultDesignFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,0 +1,91 @@
+#include "ui/popovers/picker_slot.h"
+
+#include "model/catalog.h"
+#include "model/popover_placement.h"
+#include "ui/popovers/value_popover.h"
+
+namespace tindrel::ui {
+
+namespace {
+
+// The two popovers keep their ids apart, so an ad-hoc id never closes a parameter popover.
+constexpr char kParamPrefix[] = "param:";
+constexpr char kAdHocPrefix[] = "adhoc:";
+
+QString qs(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+PickerSlot::PickerSlot(QWidget* window) : slot_(window, kBoxedValueProperty) {}
+
+void PickerSlot::openParamPicker(
+    std::string_view key, const model::ShedConfig& record, std::optional<QRect> anchor,
+    std::function<void(const std::string& key, double value)> updateParam) {
+  const model::ParamMeta* meta = model::findParamMeta(key);
+  if (meta == nullptr) return;
+  const QString id = kParamPrefix + qs(key);
+  if (toggledClosed(id)) return;
+
+  const double value = model::numberAt(record, key).value_or(meta->min);
+  auto* popover = new ValuePopover(
+      {qs(meta->label), qs(meta->unit), {meta->min, meta->max, meta->step}, value}, slot_.window());
+  popover->onInput = [key = std::string(key), updateParam = std::move(updateParam)](double v) {
+    if (updateParam) updateParam(key, v);
+  };
+  show(popover, id, anchor);
+}
+
+void PickerSlot::openAdHocPicker(AdHocPickerSpec spec, std::optional<QRect> anchor) {
+  const QString id = kAdHocPrefix + QString::fromStdString(spec.id);
+  if (toggledClosed(id)) return;
+
+  auto* popover = new ValuePopover({QString::fromStdString(spec.label),
+                                    QString::fromStdString(spec.unit),
+                                    {spec.min, spec.max, spec.step},
+                                    spec.value},
+                                   slot_.window());
+  popover->onInput = std::move(spec.onInput);
+  popover->onCommit = std::move(spec.onCommit);
+  show(popover, id, anchor);
+}
+
+std::string PickerSlot::openId() const {
+  const QString& id = slot_.id();
+  const qsizetype prefix = id.indexOf(':') + 1;
+  return id.mid(prefix).toStdString();
+}
+
+bool PickerSlot::isAdHoc() const {
+  return slot_.id().startsWith(kAdHocPrefix);
+}
+
+ValuePopover* PickerSlot::popover() const {
+  return static_cast<ValuePopover*>(slot_.popover());
+}
+
+bool PickerSlot::releaseEndsBatch(const QWidget* target) const {
+  if (!isAdHoc() || target == nullptr) return true;
+  const QWidget* open = slot_.popover();
+  return !(target == open || open->isAncestorOf(target));
+}
+
+bool PickerSlot::toggledClosed(const QString& id) {
+  const bool same = slot_.isOpen() && slot_.id() == id;
+  slot_.close();
+  return same;
+}
+
+void PickerSlot::show(ValuePopover* popover, const QString& id, std::optional<QRect> anchor) {
+  QObject::connect(popover, &PopoverFrame::closeRequested, popover, [this] { close(); });
+  std::optional<model::ScreenRect> at;
+  if (anchor) at = toScreenRect(*anchor);
+  const QWidget* window = slot_.window();
+  const model::ScreenPoint topLeft =
+      model::placeValuePopover(at, window->width(), window->height(), popover->height());
+  popover->move(topLeft.x, topLeft.y);
+  slot_.open(popover, id);
+}
+
+}  // namespace tindrel::ui

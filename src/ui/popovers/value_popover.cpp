@@ -1,0 +1,77 @@
+#include "ui/popovers/value_popover.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "model/number_format.h"
+#include "model/popover_placement.h"
+#include "ui/popovers/popover_theme.h"
+#include "ui/popovers/step_slider.h"
+
+namespace tindrel::ui {
+
+namespace {
+QString withUnit(double value, const QString& unit) {
+  return QString::fromStdString(model::shortestDecimal(value)) + unit;
+}
+}  // namespace
+
+ValuePopover::ValuePopover(const ValuePopoverSpec& spec, QWidget* parent)
+    : PopoverFrame(QString::fromLatin1(kObjectName), spec.label, true, parent), unit_(spec.unit) {
+  setAccessibleDescription(tr("Adjust %1").arg(spec.label));
+  setFixedWidth(model::kValuePopoverWidth);
+
+  value_ = new QLabel(this);
+  value_->setObjectName("picker-value");
+  value_->setFont(theme::monospaceFont(18, true));
+  body()->addWidget(value_);
+
+  slider_ = new StepSlider(spec.scale, spec.value, this);
+  slider_->setObjectName("picker-slider");
+  slider_->setAccessibleName(spec.label);
+  body()->addWidget(slider_);
+
+  auto* bounds = new QHBoxLayout;
+  min_ = new QLabel(withUnit(spec.scale.min, unit_), this);
+  max_ = new QLabel(withUnit(spec.scale.max, unit_), this);
+  max_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  for (QLabel* end : {min_, max_}) {
+    end->setProperty("dim", true);
+    end->setFont(theme::monospaceFont(11));
+    bounds->addWidget(end);
+  }
+  min_->setObjectName("picker-min");
+  max_->setObjectName("picker-max");
+  min_->setAccessibleName(tr("Minimum %1").arg(min_->text()));
+  max_->setAccessibleName(tr("Maximum %1").arg(max_->text()));
+  body()->addLayout(bounds);
+
+  showValue(spec.value);
+  connect(slider_, &StepSlider::moved, this, [this](double value) {
+    showValue(value);
+    if (onInput) onInput(value);
+  });
+  connect(slider_, &StepSlider::committed, this, [this](double value) {
+    if (onCommit) onCommit(value);
+  });
+  adjustSize();
+}
+
+QString ValuePopover::valueText() const {
+  return value_->text();
+}
+QString ValuePopover::minText() const {
+  return min_->text();
+}
+QString ValuePopover::maxText() const {
+  return max_->text();
+}
+
+void ValuePopover::showValue(double value) {
+  value_->setText(withUnit(value, unit_));
+  value_->setAccessibleName(value_->text());
+  slider_->setAccessibleDescription(value_->text());
+}
+
+}  // namespace tindrel::ui

@@ -1,0 +1,112 @@
+#pragma once
+// Shared by the picker tests: a dark window the pickers open in, the live record with a real
+// undo history, and the few lines the designer's controller runs for each picker edit.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analytics/usage_event_sink.h"
+#include "model/catalog.h"
+#include "model/picker_edits.h"
+#include "model/undo_history.h"
+#include "ui/popovers/step_slider.h"
+
+namespace tindrel::ui {
+
+class RecordedEvents : public analytics::UsageEventSink {
+ public:
+  void trackEvent(const std::string& event, const nlohmann::json& properties) override {
+    events.emplace_back(event, properties);
+  }
+  std::vector<std::pair<std::string, nlohmann::json>> events;
+};
+
+class PickerHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+      GTEST_FAIL() << "window tests need a display: run them under xvfb-run";
+    }
+    window_ = std::make_unique<QWidget>();
+    window_->setObjectName("picker-host");
+    window_->setStyleSheet("QWidget#picker-host { background: #0a1018; }");
+    window_->resize(1000, 700);
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  void TearDown() override {
+    window_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // What the controller does with a picker's edit: snapshot, change, textures, rebuild.
+  void applyEdit(const model::PickerEdit& edit) {
+    history_.snapshot(record_);
+    model::applyPickerEdit(record_, edit);
+    if (edit.invalidateTextures) ++textureInvalidations_;
+    ++rebuilds_;
+  }
+  auto colorSetter(model::ColorKind kind) {
+    return [this, kind](const std::string& hex) {
+      if (auto edit = model::colorEdit(record_, kind, hex)) applyEdit(*edit);
+    };
+  }
+
+  // Lets closed popovers go, as the event loop would between two user actions.
+  static void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // The centre of the slider's handle when it sits at position `index`.
+  static QPoint sliderPoint(const StepSlider* slider, int index) {
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = Qt::Horizontal;
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    const QRect groove = slider->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                         QStyle::SC_SliderGroove, slider);
+    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                         QStyle::SC_SliderHandle, slider);
+    const int span = groove.width() - handle.width();
+    const int x =
+        groove.x() + handle.width() / 2 +
+        QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), index, span);
+    return {x, slider->height() / 2};
+  }
+
+  // A pointer drag over the slider from one position to another through every position
+  // between, pressed and released as a hand would.
+  static void dragSlider(StepSlider* slider, int from, int to) {
+    QTest::mousePress(slider, Qt::LeftButton, {}, sliderPoint(slider, from));
+    const int direction = to >= from ? 1 : -1;
+    for (int i = from; i != to + direction; i += direction) {
+      const QPointF at = sliderPoint(slider, i);
+      QMouseEvent move(QEvent::MouseMove, at, slider->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                       Qt::NoModifier);
+      QApplication::sendEvent(slider, &move);
+    }
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, sliderPoint(slider, to));
+  }
+
+  std::unique_ptr<QWidget> window_;
+  model::ShedConfig record_ = model::DEFAULTS();
+  model::UndoHistory history_;
+  int rebuilds_ = 0;
+  int textureInvalidations_ = 0;
+  RecordedEvents events_;
+};
+
+}  // namespace tindrel::ui
