@@ -18,6 +18,9 @@ class FloatingPanel : public QFrame {
   FloatingPanel(const QString& id, const QString& title, int width, QWidget* parent = nullptr);
 
   QVBoxLayout* bodyLayout() { return bodyLayout_; }
+  // The header row; a panel whose header holds more than the title (a close control) adds
+  // to it.
+  QLabel* header() { return header_; }
   // As tall as the content, at most `maxHeight`; the body scrolls beyond that.
   void fitHeight(int maxHeight);
 
