@@ -7,6 +7,7 @@
 #include "model/working_snapshot.h"
 #include "shell/desktop_services.h"
 #include "shell/settings_store.h"
+#include "ui/customize_panel_content.h"
 #include "ui/design_controller.h"
 #include "ui/designer_window.h"
 
@@ -59,6 +60,7 @@ int runDesigner(int argc, char** argv, const model::StartupParams& params) {
   ui::DesignerWindow window(controller);
   shell::DesktopServices desktop(window);
   events.connectTo(desktop.usageEvents());
+  ui::CustomizePanelContent customize(window, controller, store);
   controller.start(params);
   window.show();
   return application.exec();

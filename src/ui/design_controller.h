@@ -96,6 +96,9 @@ class DesignController : public QObject {
   // recordReplaced() (slider areas rebuild), rebuild, clear the selection, emit
   // undoStateChanged().
   void postRestore(const model::ShedConfig& record);
+  // Drops the cached surface textures, so the next rebuild paints them in the record's
+  // colours again (siding and shingle colours are baked into them).
+  void invalidateTextures() { scene_.textures.invalidateTextures(); }
   bool canUndo() const { return document_.history().canUndo(); }
   bool canRedo() const { return document_.history().canRedo(); }
 

@@ -34,7 +34,7 @@ class SpecsSummaryView : public QWidget {
   QWidget* boxedValue(const QString& key) const;
 
   // Boxed values carry this property, so outside-press rules can recognise them.
-  static constexpr const char* kBoxedValueProperty = "boxedValue";
+  static constexpr const char* kBoxedValueProperty = "tindrelBoxedValue";
 
  signals:
   void boxedValueClicked(const QString& key, QWidget* anchor);

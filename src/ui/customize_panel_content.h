@@ -1,0 +1,55 @@
+#pragma once
+// What the customize panel holds and how it edits the design: the name bar, the hint line,
+// the summary whose boxed values open the value popover and whose colour rows open the
+// colour picker, the units control, and the dimension overlay kept in the chosen unit.
+#include <QObject>
+#include <QTimer>
+#include <string>
+
+#include "model/key_value_store.h"
+#include "model/units.h"
+#include "ui/popovers/color_picker.h"
+#include "ui/popovers/picker_slot.h"
+
+namespace tindrel::ui {
+
+class DesignController;
+class DesignerWindow;
+class NameBar;
+class SpecsSummaryView;
+class UnitsSegmented;
+
+class CustomizePanelContent : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr int kDimsRefreshMs = 500;
+
+  // The store keeps the units preference; all three must outlive this object.
+  CustomizePanelContent(DesignerWindow& window, DesignController& controller,
+                        model::KeyValueStore& store);
+
+  void setUnits(model::Units units);
+  model::Units units() const { return units_; }
+  SpecsSummaryView& summary() { return *summary_; }
+  PickerSlot& pickerSlot() { return pickerSlot_; }
+
+ private:
+  void openParamPicker(const QString& key, QWidget* anchor);
+  void openColorPicker(const QString& kind);
+  void setColor(const std::string& kindName, const std::string& hex);
+  void refreshDims();
+
+  DesignerWindow& window_;
+  DesignController& controller_;
+  model::KeyValueStore& store_;
+  model::Units units_ = model::Units::Feet;
+  NameBar* nameBar_;
+  SpecsSummaryView* summary_;
+  UnitsSegmented* unitsControl_;
+  PickerSlot pickerSlot_;
+  ColorPickerSlot colorSlot_;
+  QTimer dimsTimer_;
+};
+
+}  // namespace tindrel::ui
