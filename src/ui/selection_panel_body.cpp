@@ -197,11 +197,11 @@ QPushButton* SelectionPanelBody::commandButton(const QString& shown, const QStri
 
 void SelectionPanelBody::run(const selection::PanelCommand& command, QWidget* anchor) {
   if (const auto* picker = std::get_if<selection::PickerCommand>(&command)) {
-    if (auto spec = selection::pickerFor(controller_.currentConfig(), *picker,
-                                         controller_.positionReferences())) {
+    if (auto described = selection::pickerFor(controller_.currentConfig(), *picker,
+                                              controller_.positionReferences())) {
       // A press on its own field toggles the editor rather than closing it as outside.
       events_.treatPressesAsInside(anchor, editor_);
-      editor_->open(*spec, anchor);
+      editor_->open(*described, anchor);
     }
     return;
   }

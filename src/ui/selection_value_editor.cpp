@@ -79,27 +79,27 @@ SelectionValueEditor::SelectionValueEditor(DesignController& controller,
   events.watchOutsidePresses(this, [this] { dismiss(); });
 }
 
-void SelectionValueEditor::open(const selection::AdHocPickerSpec& spec, QWidget* anchor) {
-  if (isVisible() && spec_ && spec_->id == spec.id) {
+void SelectionValueEditor::open(const selection::AdHocPickerSpec& described, QWidget* anchor) {
+  if (isVisible() && spec_ && spec_->id == described.id) {
     dismiss();
     return;
   }
   if (isVisible()) dismiss();
-  spec_ = spec;
-  setAccessibleName(QString::fromStdString(spec.label));
-  label_->setText(QString::fromStdString(spec.label).toUpper());
-  slider_->setAccessibleName(QString::fromStdString(spec.label));
-  number_->setAccessibleName(QString::fromStdString(spec.label) + QStringLiteral(" value"));
+  spec_ = described;
+  setAccessibleName(QString::fromStdString(described.label));
+  label_->setText(QString::fromStdString(described.label).toUpper());
+  slider_->setAccessibleName(QString::fromStdString(described.label));
+  number_->setAccessibleName(QString::fromStdString(described.label) + QStringLiteral(" value"));
   syncing_ = true;
-  slider_->setRange(0, stepsFor(spec.max));
-  slider_->setValue(stepsFor(spec.value));
-  const double step = spec.step > 0 ? spec.step : 1;
+  slider_->setRange(0, stepsFor(described.max));
+  slider_->setValue(stepsFor(described.value));
+  const double step = described.step > 0 ? described.step : 1;
   number_->setDecimals(step < 1 ? 2 : 0);
-  number_->setRange(spec.min, spec.max);
+  number_->setRange(described.min, described.max);
   number_->setSingleStep(step);
-  number_->setValue(spec.value);
+  number_->setValue(described.value);
   syncing_ = false;
-  showValue(spec.value);
+  showValue(described.value);
 
   adjustSize();
   QWidget* area = parentWidget();

@@ -26,10 +26,10 @@ class SelectionValueEditor : public QFrame {
  public:
   SelectionValueEditor(DesignController& controller, WorkspaceEventFilter& events, QWidget* parent);
 
-  // Opens `spec` beside `anchor`, or closes the editor when `spec` is already open.
-  void open(const selection::AdHocPickerSpec& spec, QWidget* anchor);
+  // Opens `described` beside `anchor`, or closes the editor when `described` is already open.
+  void open(const selection::AdHocPickerSpec& described, QWidget* anchor);
   void dismiss();
-  const std::optional<selection::AdHocPickerSpec>& spec() const { return spec_; }
+  const std::optional<selection::AdHocPickerSpec>& described() const { return spec_; }
   QSlider& slider() { return *slider_; }
 
  signals:

@@ -142,11 +142,11 @@ TEST_F(PickersTest, TypedHexAndColourDialogSetTheTrimColour) {
 TEST_F(PickersTest, ReferenceMenuPicksActiveAndIgnoresDisabledItems) {
   RefMenuSlot menus(window_.get());
   std::vector<std::string> picks;
-  RefMenuSpec spec{{{"left", "Left wall", true, false},
-                    {"door-1", "Door 1", false, true},
-                    {"right", "Right wall", false, false}},
-                   [&](const std::string& value) { picks.push_back(value); }};
-  RefMenu* menu = menus.openRefMenu(spec, QRect(900, 100, 80, 24));
+  RefMenuSpec described{{{"left", "Left wall", true, false},
+                         {"door-1", "Door 1", false, true},
+                         {"right", "Right wall", false, false}},
+                        [&](const std::string& value) { picks.push_back(value); }};
+  RefMenu* menu = menus.openRefMenu(described, QRect(900, 100, 80, 24));
   settle();
   EXPECT_EQ(menu->x(), 1000 - menu->width() - 8);
   EXPECT_EQ(menu->y(), 128);
@@ -162,7 +162,7 @@ TEST_F(PickersTest, ReferenceMenuPicksActiveAndIgnoresDisabledItems) {
   EXPECT_EQ(picks, std::vector<std::string>{"right"});
   EXPECT_EQ(menus.menu(), nullptr);
 
-  menus.openRefMenu(spec, std::nullopt);
+  menus.openRefMenu(described, std::nullopt);
   settle();
   QPushButton selector("Ref", window_.get());
   selector.setProperty(kRefSelectorProperty, true);

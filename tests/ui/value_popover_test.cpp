@@ -225,21 +225,21 @@ TEST_F(ValuePopoverTest, AdHocPopoverCommitsOncePerReleaseAndKeepsItsBatchOpen) 
   std::vector<double> inputs;
   std::vector<double> commits;
   record_["DOORS"][0]["width"] = 36;
-  AdHocPickerSpec spec{.id = "door-width",
-                       .label = "Door Width",
-                       .unit = "\"",
-                       .min = 24,
-                       .max = 72,
-                       .step = 2,
-                       .value = 36,
-                       .onInput =
-                           [&](double v) {
-                             inputs.push_back(v);
-                             history_.beginBatch(record_);
-                             record_["DOORS"][0]["width"] = v;
-                           },
-                       .onCommit = [&](double v) { commits.push_back(v); }};
-  slot_->openAdHocPicker(spec, QRect(100, 100, 60, 20));
+  AdHocPickerSpec described{.id = "door-width",
+                            .label = "Door Width",
+                            .unit = "\"",
+                            .min = 24,
+                            .max = 72,
+                            .step = 2,
+                            .value = 36,
+                            .onInput =
+                                [&](double v) {
+                                  inputs.push_back(v);
+                                  history_.beginBatch(record_);
+                                  record_["DOORS"][0]["width"] = v;
+                                },
+                            .onCommit = [&](double v) { commits.push_back(v); }};
+  slot_->openAdHocPicker(described, QRect(100, 100, 60, 20));
   settle();
   ValuePopover* popover = slot_->popover();
   ASSERT_NE(popover, nullptr);
@@ -264,8 +264,8 @@ TEST_F(ValuePopoverTest, AdHocPopoverCommitsOncePerReleaseAndKeepsItsBatchOpen) 
   EXPECT_EQ(history_.undo(record_).value()["DOORS"][0]["width"], 36);
 
   // The same id toggles; an ad-hoc id never closes a parameter popover of the same name.
-  slot_->openAdHocPicker(spec, std::nullopt);
-  slot_->openAdHocPicker(spec, std::nullopt);
+  slot_->openAdHocPicker(described, std::nullopt);
+  slot_->openAdHocPicker(described, std::nullopt);
   EXPECT_FALSE(slot_->isOpen());
   slot_->openParamPicker("WIDTH", record_, std::nullopt, nullptr);
   AdHocPickerSpec sameName;

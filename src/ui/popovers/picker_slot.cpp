@@ -37,17 +37,17 @@ void PickerSlot::openParamPicker(
   show(popover, id, anchor);
 }
 
-void PickerSlot::openAdHocPicker(AdHocPickerSpec spec, std::optional<QRect> anchor) {
-  const QString id = kAdHocPrefix + QString::fromStdString(spec.id);
+void PickerSlot::openAdHocPicker(AdHocPickerSpec described, std::optional<QRect> anchor) {
+  const QString id = kAdHocPrefix + QString::fromStdString(described.id);
   if (toggledClosed(id)) return;
 
-  auto* popover = new ValuePopover({QString::fromStdString(spec.label),
-                                    QString::fromStdString(spec.unit),
-                                    {spec.min, spec.max, spec.step},
-                                    spec.value},
+  auto* popover = new ValuePopover({QString::fromStdString(described.label),
+                                    QString::fromStdString(described.unit),
+                                    {described.min, described.max, described.step},
+                                    described.value},
                                    slot_.window());
-  popover->onInput = std::move(spec.onInput);
-  popover->onCommit = std::move(spec.onCommit);
+  popover->onInput = std::move(described.onInput);
+  popover->onCommit = std::move(described.onCommit);
   show(popover, id, anchor);
 }
 

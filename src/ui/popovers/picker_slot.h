@@ -48,7 +48,7 @@ class PickerSlot {
                        std::optional<QRect> anchor,
                        std::function<void(const std::string& key, double value)> updateParam);
   // The ad-hoc popover for any value the caller describes; the same id again closes it.
-  void openAdHocPicker(AdHocPickerSpec spec, std::optional<QRect> anchor);
+  void openAdHocPicker(AdHocPickerSpec described, std::optional<QRect> anchor);
   void close() { slot_.close(); }
 
   bool isOpen() const { return slot_.isOpen(); }

@@ -7,12 +7,12 @@
 
 namespace tindrel::ui {
 
-RefMenu::RefMenu(const RefMenuSpec& spec, QWidget* parent)
+RefMenu::RefMenu(const RefMenuSpec& described, QWidget* parent)
     : PopoverFrame(QString::fromLatin1(kObjectName), QString(), false, parent) {
   setAccessibleName(tr("Reference"));
   layout()->setContentsMargins(6, 6, 6, 6);
   body()->setSpacing(2);
-  for (const RefMenuItem& item : spec.items) {
+  for (const RefMenuItem& item : described.items) {
     auto* button = new ChoiceButton(QString::fromStdString(item.label), QString(), QString(), this);
     button->setChecked(item.active);
     button->setEnabled(!item.disabled);
@@ -26,11 +26,11 @@ RefMenu::RefMenu(const RefMenuSpec& spec, QWidget* parent)
   adjustSize();
 }
 
-RefMenu* RefMenuSlot::openRefMenu(RefMenuSpec spec, std::optional<QRect> anchor) {
+RefMenu* RefMenuSlot::openRefMenu(RefMenuSpec described, std::optional<QRect> anchor) {
   slot_.close();
-  auto* menu = new RefMenu(spec, slot_.window());
+  auto* menu = new RefMenu(described, slot_.window());
   QObject::connect(menu, &RefMenu::picked, menu,
-                   [this, onPick = std::move(spec.onPick)](const QString& value) {
+                   [this, onPick = std::move(described.onPick)](const QString& value) {
                      // The menu closes after the pick, even when onPick opens another one.
                      QWidget* picked = slot_.popover();
                      if (onPick) onPick(value.toStdString());

@@ -32,7 +32,7 @@ class RefMenu : public PopoverFrame {
  public:
   static constexpr char kObjectName[] = "ref-menu";
 
-  RefMenu(const RefMenuSpec& spec, QWidget* parent);
+  RefMenu(const RefMenuSpec& described, QWidget* parent);
   const QVector<ChoiceButton*>& itemButtons() const { return buttons_; }
 
  signals:
@@ -50,7 +50,7 @@ class RefMenuSlot {
   // A pick calls the menu's onPick with the item's value, then closes the menu. With an anchor
   // (window coordinates) the menu opens under it; without one it stays at the window's origin
   // for the layout to place.
-  RefMenu* openRefMenu(RefMenuSpec spec, std::optional<QRect> anchor);
+  RefMenu* openRefMenu(RefMenuSpec described, std::optional<QRect> anchor);
   void close() { slot_.close(); }
   RefMenu* menu() const { return static_cast<RefMenu*>(slot_.popover()); }
 

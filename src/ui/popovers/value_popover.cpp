@@ -17,9 +17,10 @@ QString withUnit(double value, const QString& unit) {
 }
 }  // namespace
 
-ValuePopover::ValuePopover(const ValuePopoverSpec& spec, QWidget* parent)
-    : PopoverFrame(QString::fromLatin1(kObjectName), spec.label, true, parent), unit_(spec.unit) {
-  setAccessibleDescription(tr("Adjust %1").arg(spec.label));
+ValuePopover::ValuePopover(const ValuePopoverSpec& described, QWidget* parent)
+    : PopoverFrame(QString::fromLatin1(kObjectName), described.label, true, parent),
+      unit_(described.unit) {
+  setAccessibleDescription(tr("Adjust %1").arg(described.label));
   setFixedWidth(model::kValuePopoverWidth);
 
   value_ = new QLabel(this);
@@ -27,14 +28,14 @@ ValuePopover::ValuePopover(const ValuePopoverSpec& spec, QWidget* parent)
   value_->setFont(theme::monospaceFont(18, true));
   body()->addWidget(value_);
 
-  slider_ = new StepSlider(spec.scale, spec.value, this);
+  slider_ = new StepSlider(described.scale, described.value, this);
   slider_->setObjectName("picker-slider");
-  slider_->setAccessibleName(spec.label);
+  slider_->setAccessibleName(described.label);
   body()->addWidget(slider_);
 
   auto* bounds = new QHBoxLayout;
-  min_ = new QLabel(withUnit(spec.scale.min, unit_), this);
-  max_ = new QLabel(withUnit(spec.scale.max, unit_), this);
+  min_ = new QLabel(withUnit(described.scale.min, unit_), this);
+  max_ = new QLabel(withUnit(described.scale.max, unit_), this);
   max_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   for (QLabel* end : {min_, max_}) {
     end->setProperty("dim", true);
@@ -47,7 +48,7 @@ ValuePopover::ValuePopover(const ValuePopoverSpec& spec, QWidget* parent)
   max_->setAccessibleName(tr("Maximum %1").arg(max_->text()));
   body()->addLayout(bounds);
 
-  showValue(spec.value);
+  showValue(described.value);
   connect(slider_, &StepSlider::moved, this, [this](double value) {
     showValue(value);
     if (onInput) onInput(value);

@@ -27,7 +27,7 @@ class ValuePopover : public PopoverFrame {
  public:
   static constexpr char kObjectName[] = "param-picker-popover";
 
-  ValuePopover(const ValuePopoverSpec& spec, QWidget* parent);
+  ValuePopover(const ValuePopoverSpec& described, QWidget* parent);
 
   StepSlider* slider() const { return slider_; }
   QString valueText() const;
