@@ -10,6 +10,7 @@
 
 #include "ui/accessible_roles.h"
 #include "ui/app_modal.h"
+#include "ui/customize_panel.h"
 #include "ui/design_controller.h"
 #include "ui/floating_actions.h"
 #include "ui/floating_panel.h"
@@ -21,7 +22,6 @@
 #include "ui/selection_keys.h"
 #include "ui/selection_panel.h"
 #include "ui/selection_panel_body.h"
-#include "ui/specs_panel.h"
 #include "ui/undo_shortcuts.h"
 #include "ui/view_mode_toggle.h"
 #include "ui/workspace_event_filter.h"

@@ -6,9 +6,9 @@
 #include <QSlider>
 
 #include "designer_window_test.h"
+#include "ui/customize_panel.h"
 #include "ui/floating_actions.h"
 #include "ui/icon_button.h"
-#include "ui/specs_panel.h"
 #include "ui/workspace_event_filter.h"
 
 namespace tindrel::ui {

@@ -7,12 +7,12 @@
 #include <QPushButton>
 
 #include "designer_window_test.h"
+#include "ui/customize_panel.h"
 #include "ui/floating_actions.h"
 #include "ui/help_popover.h"
 #include "ui/icon_button.h"
 #include "ui/layers_panel.h"
 #include "ui/selection_panel.h"
-#include "ui/specs_panel.h"
 
 namespace tindrel::ui {
 namespace {

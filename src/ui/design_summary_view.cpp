@@ -1,4 +1,4 @@
-#include "ui/specs_summary_view.h"
+#include "ui/design_summary_view.h"
 
 #include <QAccessible>
 #include <QGridLayout>
@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "model/specs_summary.h"
+#include "model/design_summary.h"
 #include "ui/theme.h"
 
 namespace tindrel::ui {

@@ -1,4 +1,4 @@
-#include "model/specs_summary.h"
+#include "model/design_summary.h"
 
 #include <gtest/gtest.h>
 

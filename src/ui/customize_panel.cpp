@@ -1,4 +1,4 @@
-#include "ui/specs_panel.h"
+#include "ui/customize_panel.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>

@@ -1,4 +1,4 @@
-#include "ui/specs_hint_line.h"
+#include "ui/summary_hint_line.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
