@@ -11,20 +11,12 @@
 #include "ui/design_summary_view.h"
 #include "ui/designer_window.h"
 #include "ui/name_bar.h"
+#include "ui/parameter_edits.h"
+#include "ui/popovers/picker_slot.h"
 #include "ui/summary_hint_line.h"
 #include "ui/units_segmented.h"
-#include "ui/workspace_event_filter.h"
 
 namespace tindrel::ui {
-
-namespace {
-
-// The control's rectangle in the window's coordinates, where the popovers are placed.
-QRect rectInWindow(const QWidget* control, const QWidget* window) {
-  return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
-}
-
-}  // namespace
 
 CustomizePanelContent::CustomizePanelContent(DesignerWindow& window, DesignController& controller,
                                              model::KeyValueStore& store)
@@ -35,7 +27,6 @@ CustomizePanelContent::CustomizePanelContent(DesignerWindow& window, DesignContr
       nameBar_(new NameBar(controller.currentConfig())),
       summary_(new SpecsSummaryView(controller.currentConfig())),
       unitsControl_(new UnitsSegmented),
-      pickerSlot_(&window),
       colorSlot_(&window) {
   SpecsPanel& panel = window.specsPanel();
   panel.nameBarSlot()->insertWidget(0, nameBar_, 1);
@@ -57,21 +48,12 @@ CustomizePanelContent::CustomizePanelContent(DesignerWindow& window, DesignContr
     setUnits(units);
   });
 
-  // Every press, before the pressed widget sees it: one outside the open popovers closes
-  // them (boxed values excepted, so a second click on one toggles its popover).
-  connect(&window.workspaceEvents(), &WorkspaceEventFilter::pressed, this, [this](QWidget* target) {
-    pickerSlot_.closeOnOutsidePress(target);
-    summary_->setValuePopoverOpen(pickerSlot_.isOpen());
-  });
   connect(&window, &DesignerWindow::outsidePressed, this, [this] { colorSlot_.close(); });
-  connect(&controller, &DesignController::rebuilt, this, [this] {
-    summary_->refresh();
-    refreshDims();
-  });
+  connect(&controller, &DesignController::rebuilt, this, &CustomizePanelContent::refreshReadouts);
 
-  dimsTimer_.setInterval(kDimsRefreshMs);
-  connect(&dimsTimer_, &QTimer::timeout, this, &CustomizePanelContent::refreshDims);
-  dimsTimer_.start();
+  readoutTimer_.setInterval(kReadoutRefreshMs);
+  connect(&readoutTimer_, &QTimer::timeout, this, &CustomizePanelContent::refreshReadouts);
+  readoutTimer_.start();
   // The stored preference is applied shortly after start, once the first picture is up.
   QTimer::singleShot(600, this, [this] { setUnits(model::loadUnits(store_)); });
 }
@@ -84,11 +66,14 @@ void CustomizePanelContent::setUnits(model::Units units) {
 }
 
 void CustomizePanelContent::openParamPicker(const QString& key, QWidget* anchor) {
-  pickerSlot_.openParamPicker(
+  PickerSlot& slot = window_.pickerSlot();
+  slot.openParamPicker(
       key.toStdString(), controller_.currentConfig(),
-      anchor != nullptr ? std::optional<QRect>(rectInWindow(anchor, &window_)) : std::nullopt,
-      [this](const std::string& changed, double value) { controller_.setParam(changed, value); });
-  summary_->setValuePopoverOpen(pickerSlot_.isOpen());
+      anchor != nullptr ? std::optional<QRect>(anchorRect(anchor, slot.window())) : std::nullopt,
+      [this](const std::string& changed, double value) {
+        window_.parameterEdits().updateParam(changed, value);
+      });
+  summary_->setValuePopoverOpen(slot.isOpen());
 }
 
 void CustomizePanelContent::openColorPicker(const QString& kindName) {
@@ -102,10 +87,17 @@ void CustomizePanelContent::setColor(const std::string& kindName, const std::str
       model::colorEdit(controller_.currentConfig(), model::colorKindNamed(kindName), hex);
   if (!edit) return;
   controller_.snapshot();
+  controller_.markDirty();
   model::applyPickerEdit(controller_.currentConfig(), *edit);
   if (edit->invalidateTextures) controller_.invalidateTextures();
   controller_.render();
   colorSlot_.refreshColorPicker(kindName, hex);
+}
+
+void CustomizePanelContent::refreshReadouts() {
+  summary_->setValuePopoverOpen(window_.pickerSlot().isOpen());
+  summary_->refresh();
+  refreshDims();
 }
 
 void CustomizePanelContent::refreshDims() {

@@ -9,7 +9,6 @@
 #include "model/key_value_store.h"
 #include "model/units.h"
 #include "ui/popovers/color_picker.h"
-#include "ui/popovers/picker_slot.h"
 
 namespace tindrel::ui {
 
@@ -23,7 +22,7 @@ class CustomizePanelContent : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr int kDimsRefreshMs = 500;
+  static constexpr int kReadoutRefreshMs = 500;
 
   // The store keeps the units preference; all three must outlive this object.
   CustomizePanelContent(DesignerWindow& window, DesignController& controller,
@@ -32,13 +31,14 @@ class CustomizePanelContent : public QObject {
   void setUnits(model::Units units);
   model::Units units() const { return units_; }
   SpecsSummaryView& summary() { return *summary_; }
-  PickerSlot& pickerSlot() { return pickerSlot_; }
 
  private:
   void openParamPicker(const QString& key, QWidget* anchor);
   void openColorPicker(const QString& kind);
   void setColor(const std::string& kindName, const std::string& hex);
   void refreshDims();
+  // The periodic refresh: the summary (not while a value popover is open) and the overlay.
+  void refreshReadouts();
 
   DesignerWindow& window_;
   DesignController& controller_;
@@ -47,9 +47,8 @@ class CustomizePanelContent : public QObject {
   NameBar* nameBar_;
   SpecsSummaryView* summary_;
   UnitsSegmented* unitsControl_;
-  PickerSlot pickerSlot_;
   ColorPickerSlot colorSlot_;
-  QTimer dimsTimer_;
+  QTimer readoutTimer_;
 };
 
 }  // namespace tindrel::ui

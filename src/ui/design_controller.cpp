@@ -107,6 +107,12 @@ void DesignController::setParam(const std::string& key, const model::Json& value
   render();
 }
 
+void DesignController::replaceConfig(const model::ShedConfig& record) {
+  model::replaceConfig(currentConfig(), record);
+  emit recordReplaced();
+  render();
+}
+
 bool DesignController::applyTemplate(const std::string& id) {
   if (!model::applyTemplate(currentConfig(), currentTemplate_, id)) return false;
   emit recordReplaced();

@@ -17,6 +17,7 @@
 
 #include "analytics/usage_event_sink.h"
 #include "model/catalog.h"
+#include "model/designs_manager.h"
 #include "model/document.h"
 #include "model/startup_params.h"
 #include "selection/selection.h"
@@ -92,6 +93,17 @@ class DesignController : public QObject {
   // The keyboard shortcuts: the same without the usage event.
   bool undoSilently();
   bool redoSilently();
+  // Puts a whole record in place of the live one (the user chose to take a change back):
+  // replaceConfig, recordReplaced() for the controls showing it, then the rebuild. The undo
+  // history is left as it is.
+  void replaceConfig(const model::ShedConfig& record);
+  // The keeper of saved designs, when one is installed (it must outlive the controller), and
+  // the hook every edit of the design calls first.
+  void setDesignsManager(model::DesignsManager* manager) { designsManager_ = manager; }
+  model::DesignsManager* designsManager() const { return designsManager_; }
+  void markDirty() {
+    if (designsManager_ != nullptr) designsManager_->markDirty();
+  }
   // Installs a whole record: replace the live contents, drop the cached textures, emit
   // recordReplaced() (slider areas rebuild), rebuild, clear the selection, emit
   // undoStateChanged().
@@ -144,6 +156,7 @@ class DesignController : public QObject {
   void keepLastModel(const std::string& refusal);
 
   analytics::UsageEventSink& events_;
+  model::DesignsManager* designsManager_ = nullptr;
   model::Document document_;
   viewport::SceneState scene_;
   BuiltModel model_;

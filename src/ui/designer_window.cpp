@@ -19,6 +19,10 @@
 #include "ui/icon_button.h"
 #include "ui/layers_panel.h"
 #include "ui/materials_panel.h"
+#include "ui/parameter_edits.h"
+#include "ui/picker_panel_content.h"
+#include "ui/popovers/picker_slot.h"
+#include "ui/popovers/ref_menu.h"
 #include "ui/selection_keys.h"
 #include "ui/selection_panel.h"
 #include "ui/selection_panel_body.h"
@@ -114,11 +118,24 @@ DesignerWindow::DesignerWindow(DesignController& controller, QWidget* parent)
 
   events_ = new WorkspaceEventFilter(this);
   new UndoShortcuts(controller_, this);  // owned by the window
-  connect(events_, &WorkspaceEventFilter::pressed, this, &DesignerWindow::onPress);
-  connect(events_, &WorkspaceEventFilter::released, &controller_, &DesignController::endEdit);
+  pickerSlot_ = std::make_unique<PickerSlot>(workspace_);
+  refMenu_ = std::make_unique<RefMenuSlot>(workspace_);
+  parameterEdits_ = new ParameterEdits(*this, controller_);
+  // Every press first meets the popovers' outside-press rule, before any widget sees it.
+  connect(events_, &WorkspaceEventFilter::pressed, this, [this](QWidget* target) {
+    pickerSlot_->closeOnOutsidePress(target);
+    refMenu_->closeOnOutsidePress(target);
+    onPress(target);
+  });
+  // A drag's last value may still wait in the value popover: it belongs to the drag's step.
+  connect(events_, &WorkspaceEventFilter::released, this, [this] {
+    pickerSlot_->flushInput();
+    controller_.endEdit();
+  });
 
   // The selection panel shows what is selected and hides with the selection.
-  selectionBody_ = new SelectionPanelBody(controller_, *selection_, *events_);
+  selectionBody_ = new SelectionPanelBody(*this, controller_);
+  pickerContent_ = new PickerPanelContent(*config_, controller_);
   selectionKeys_ = new SelectionKeys(controller_, this);
   connect(&controller_, &DesignController::selectionChanged, this, &DesignerWindow::showSelection);
   connect(selectionBody_, &SelectionPanelBody::refreshed, this, &DesignerWindow::layoutOverlays);

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "ui/viewport_widget.h"
 
@@ -28,6 +29,10 @@ class FocusOutline;
 class HelpPopover;
 class LayersPanel;
 class MaterialsPanel;
+class ParameterEdits;
+class PickerPanelContent;
+class PickerSlot;
+class RefMenuSlot;
 class SelectionKeys;
 class SelectionPanel;
 class SelectionPanelBody;
@@ -54,11 +59,18 @@ class DesignerWindow : public QMainWindow {
   SelectionPanel& selectionPanel() { return *selection_; }
   SelectionPanelBody& selectionPanelBody() { return *selectionBody_; }
   FloatingPanel& configPanel() { return *config_; }
+  PickerPanelContent& pickerPanelContent() { return *pickerContent_; }
   LayersPanel& layersPanel() { return *layers_; }
   MaterialsPanel& materialsPanel() { return *materials_; }
   QLabel& dimsOverlay() { return *dims_; }  // its text is the customize panel's to set
   FloatingActions& floatingActions() { return *actions_; }
   AppModal& appModal() { return *modal_; }
+  // The one value popover (parameter or ad-hoc) and the one reference menu, shared by the
+  // customize and selection panels; both float over the workspace, under the modal dialog.
+  PickerSlot& pickerSlot() { return *pickerSlot_; }
+  RefMenuSlot& refMenuSlot() { return *refMenu_; }
+  // The one path by which shed-wide numbers change, with its fit check.
+  ParameterEdits& parameterEdits() { return *parameterEdits_; }
   // Null until showHelp() first runs.
   HelpPopover* helpPopover() { return help_; }
 
@@ -136,6 +148,10 @@ class DesignerWindow : public QMainWindow {
   HelpPopover* help_ = nullptr;
   AppModal* modal_;
   FocusOutline* focusOutline_;
+  std::unique_ptr<PickerSlot> pickerSlot_;
+  std::unique_ptr<RefMenuSlot> refMenu_;
+  ParameterEdits* parameterEdits_;
+  PickerPanelContent* pickerContent_;
   std::vector<RailPanel> railPanels_;
 
   bool customizeExpanded_ = false;

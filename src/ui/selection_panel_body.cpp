@@ -1,18 +1,19 @@
 #include "ui/selection_panel_body.h"
 
-#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <type_traits>
 
 #include "selection/reference_menu.h"
 #include "ui/design_controller.h"
+#include "ui/designer_window.h"
+#include "ui/parameter_edits.h"
+#include "ui/popovers/picker_slot.h"
+#include "ui/popovers/ref_menu.h"
 #include "ui/selection_panel.h"
-#include "ui/selection_value_editor.h"
-#include "ui/workspace_event_filter.h"
 #include "ui/workspace_theme.h"
 
 namespace tindrel::ui {
@@ -53,11 +54,11 @@ QString accessibleNameFor(const selection::PanelRow& row, const selection::Panel
 
 }  // namespace
 
-SelectionPanelBody::SelectionPanelBody(DesignController& controller, SelectionPanel& panel,
-                                       WorkspaceEventFilter& events)
-    : QObject(&panel), controller_(controller), panel_(panel), events_(events) {
-  editor_ = new SelectionValueEditor(controller_, events, panel.parentWidget());
-  connect(editor_, &SelectionValueEditor::shedValueCommitted, this, &SelectionPanelBody::refresh);
+SelectionPanelBody::SelectionPanelBody(DesignerWindow& window, DesignController& controller)
+    : QObject(&window.selectionPanel()),
+      window_(window),
+      controller_(controller),
+      panel_(window.selectionPanel()) {
   connect(panel_.closeButton(), &QPushButton::clicked, this,
           [this] { run(selection::CloseSelectionCommand{}, nullptr); });
 }
@@ -70,7 +71,9 @@ void SelectionPanelBody::refresh() {
   }
   const auto& current = controller_.selection();
   if (!current) {
-    editor_->dismiss();  // nothing left to edit
+    // Nothing left to edit: a popover the panel opened goes with it.
+    if (window_.pickerSlot().isAdHoc()) window_.pickerSlot().close();
+    window_.refMenuSlot().close();
     panel_.header()->setText(QStringLiteral("SELECTED OBJECT"));
     emit refreshed();
     return;
@@ -168,6 +171,10 @@ QWidget* SelectionPanelBody::buildRow(const selection::PanelRow& row, QWidget* p
                                : item.kind == PanelItemKind::chooser  ? "chooser"
                                                                       : "chip";
         button->setProperty(property, true);
+        // A press on another value field leaves an open value popover to that field's own
+        // click; one on a reference selector leaves the reference menu to it.
+        if (item.kind == PanelItemKind::valueField) button->setProperty(kBoxedValueProperty, true);
+        if (item.kind == PanelItemKind::chooser) button->setProperty(kRefSelectorProperty, true);
         if (item.kind == PanelItemKind::choice || item.kind == PanelItemKind::chip) {
           button->setCheckable(true);
           button->setChecked(item.marked);
@@ -199,9 +206,7 @@ void SelectionPanelBody::run(const selection::PanelCommand& command, QWidget* an
   if (const auto* picker = std::get_if<selection::PickerCommand>(&command)) {
     if (auto described = selection::pickerFor(controller_.currentConfig(), *picker,
                                               controller_.positionReferences())) {
-      // A press on its own field toggles the editor rather than closing it as outside.
-      events_.treatPressesAsInside(anchor, editor_);
-      editor_->open(*described, anchor);
+      openValuePicker(std::move(*described), anchor);
     }
     return;
   }
@@ -212,6 +217,43 @@ void SelectionPanelBody::run(const selection::PanelCommand& command, QWidget* an
   controller_.runPanelCommand(command);
 }
 
+void SelectionPanelBody::openValuePicker(selection::AdHocPickerSpec described, QWidget* anchor) {
+  PickerSlot& slot = window_.pickerSlot();
+  AdHocPickerSpec shown{.id = described.id,
+                        .label = described.label,
+                        .unit = described.unit,
+                        .min = described.min,
+                        .max = described.max,
+                        .step = described.step,
+                        .value = described.value,
+                        .onInput = nullptr,
+                        .onCommit = nullptr};
+  // Every movement edits the design at once; the popover keeps the batch open, so all of
+  // them while it stays open are one undo step.
+  shown.onInput = [this, described](double value) {
+    if (described.shedParamKey) {
+      window_.parameterEdits().updateParam(*described.shedParamKey, value);
+    } else {
+      controller_.followOutcome(selection::applyPickerValue(
+          controller_.currentConfig(), described, value, controller_.recordUndo()));
+    }
+  };
+  // A release re-selects the edited opening a moment later, or shows the new shed value.
+  shown.onCommit = [this, reselect = described.reselectOnCommit](double) {
+    if (!reselect) {
+      refresh();
+      return;
+    }
+    QTimer::singleShot(selection::kReselectAfterPickerMs, &controller_,
+                       [controller = &controller_, ref = *reselect] {
+                         controller->reselectOpening(ref);
+                       });
+  };
+  slot.openAdHocPicker(std::move(shown),
+                       anchor != nullptr ? std::optional<QRect>(anchorRect(anchor, slot.window()))
+                                         : std::nullopt);
+}
+
 void SelectionPanelBody::openReferenceMenu(const selection::OpenReferenceMenuCommand& command,
                                            QWidget* anchor) {
   const bool window = command.kind == selection::OpeningKind::window;
@@ -220,37 +262,26 @@ void SelectionPanelBody::openReferenceMenu(const selection::OpenReferenceMenuCom
   const auto items = window ? selection::windowReferenceMenu(design, command.index, references)
                             : selection::doorReferenceMenu(design, command.index, references);
   if (!items) return;
-  auto* menu = new QMenu(anchor);
-  menu->setObjectName(QStringLiteral("selection-reference-menu"));
-  menu->setAccessibleName(QStringLiteral("Position reference"));
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->setStyleSheet(
-      QStringLiteral("QMenu { background: %1; color: %2; border: 1px solid %3; padding: 4px; }"
-                     "QMenu::item { padding: 5px 16px 5px 24px; }"
-                     "QMenu::item:selected { background: %4; }"
-                     "QMenu::item:disabled { color: %5; }")
-          .arg(theme::css(theme::kSolidPanelBackground), theme::css(theme::kText),
-               theme::css(theme::kBorder), theme::css(theme::kAccentGlow),
-               theme::css(QColor(0x80, 0x88, 0x94))));
+  RefMenuSpec described;
   for (const selection::RefMenuItem& item : *items) {
-    QAction* action = menu->addAction(text(item.label));
-    action->setCheckable(item.active);
-    action->setChecked(item.active);
-    action->setEnabled(!item.disabled);
-    const std::string value = item.value;
-    const int index = command.index;
-    connect(action, &QAction::triggered, this, [this, window, index, value] {
-      auto& record = controller_.currentConfig();
-      auto& refs = controller_.positionReferences();
-      controller_.followOutcome(
-          window
-              ? selection::pickWindowReference(record, index, value, refs, controller_.recordUndo())
-              : selection::pickDoorReference(record, index, value, refs, controller_.recordUndo()));
-      // The snap is one undo step of its own; the menu's release may have come first.
-      controller_.endEdit();
-    });
+    described.items.push_back({item.value, item.label, item.active, item.disabled});
   }
-  menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
+  const int index = command.index;
+  described.onPick = [this, window, index](const std::string& value) {
+    auto& record = controller_.currentConfig();
+    auto& refs = controller_.positionReferences();
+    controller_.followOutcome(
+        window ? selection::pickWindowReference(record, index, value, refs, controller_.recordUndo())
+               : selection::pickDoorReference(record, index, value, refs, controller_.recordUndo()));
+    // The snap is one undo step of its own; the menu's release may have come first.
+    controller_.endEdit();
+  };
+  RefMenuSlot& slot = window_.refMenuSlot();
+  RefMenu* menu = slot.openRefMenu(
+      std::move(described), anchor != nullptr
+                                ? std::optional<QRect>(anchorRect(anchor, window_.centralWidget()))
+                                : std::nullopt);
+  if (menu != nullptr) menu->setAccessibleName(QStringLiteral("Position reference"));
 }
 
 }  // namespace tindrel::ui

@@ -2,33 +2,32 @@
 // What the selection panel shows: the selection's header and close control, its rows (texts,
 // value fields, toggles, reference choosers, size chips), its action buttons and the delete
 // button, drawn again from the controller whenever the selection is made, re-made or cleared.
-// Value fields open the value editor; choosers open the reference menu; every other control
+// Value fields open the value popover; choosers open the reference menu; every other control
 // runs its command through the controller.
 #include <QPointer>
 #include <QWidget>
 
 #include "selection/selection_panel.h"
+#include "selection/value_picker.h"
 
 class QPushButton;
 
 namespace tindrel::ui {
 
 class DesignController;
+class DesignerWindow;
 class SelectionPanel;
-class SelectionValueEditor;
-class WorkspaceEventFilter;
 
 class SelectionPanelBody : public QObject {
   Q_OBJECT
 
  public:
-  // The value editor floats over `panel`'s parent, the workspace.
-  SelectionPanelBody(DesignController& controller, SelectionPanel& panel,
-                     WorkspaceEventFilter& events);
+  // Fills the window's selection panel; its value fields open the window's value popover
+  // and its reference selectors the window's reference menu.
+  SelectionPanelBody(DesignerWindow& window, DesignController& controller);
 
   // Draws the panel's content for the current selection; nothing selected leaves it empty.
   void refresh();
-  SelectionValueEditor& valueEditor() { return *editor_; }
 
  signals:
   // Content changed: the window refits the panel's height.
@@ -40,12 +39,12 @@ class SelectionPanelBody : public QObject {
   QPushButton* commandButton(const QString& text, const QString& accessibleName,
                              const selection::PanelCommand& command, QWidget* parent);
   void run(const selection::PanelCommand& command, QWidget* anchor);
+  void openValuePicker(selection::AdHocPickerSpec described, QWidget* anchor);
   void openReferenceMenu(const selection::OpenReferenceMenuCommand& command, QWidget* anchor);
 
+  DesignerWindow& window_;
   DesignController& controller_;
   SelectionPanel& panel_;
-  WorkspaceEventFilter& events_;
-  SelectionValueEditor* editor_;
   QPointer<QWidget> content_;
 };
 

@@ -39,6 +39,7 @@ class WorkspacePressFilter : public QObject {
     if (type == QEvent::MouseButtonPress) {
       slot_.closeOnOutsidePress(target);
     } else if (slot_.releaseEndsBatch(target)) {
+      slot_.flushInput();  // the drag's last value belongs to the drag's step
       history_.endBatch();
     }
     return false;
@@ -176,7 +177,7 @@ TEST_F(ValuePopoverTest, ParameterDragIsOneUndoStepBackToTheValueBeforeIt) {
   dragSlider(slider, 0, 20);  // 4 ft to 24 ft through every value
   EXPECT_EQ(record_["WIDTH"], 24);
   EXPECT_EQ(slot_->popover()->valueText(), "24ft");
-  EXPECT_GE(rebuilds_, 20);
+  EXPECT_EQ(rebuilds_, 1) << "twenty movements faster than a rebuild: only the latest is built";
   EXPECT_FALSE(history_.batchOpen());  // the release on the slider reached the workspace
   EXPECT_EQ(history_.undoDepth(), 1u);
 
@@ -250,7 +251,7 @@ TEST_F(ValuePopoverTest, AdHocPopoverCommitsOncePerReleaseAndKeepsItsBatchOpen) 
 
   dragSlider(popover->slider(), 6, 12);  // 36 → 48 in 2-inch steps
   EXPECT_EQ(commits, std::vector<double>{48});
-  EXPECT_GE(inputs.size(), 6u);
+  EXPECT_EQ(inputs, std::vector<double>{48}) << "movements coalesced to the latest";
   EXPECT_TRUE(history_.batchOpen());  // the release stayed inside the popover
   dragSlider(popover->slider(), 12, 2);
   EXPECT_EQ(commits, (std::vector<double>{48, 28}));

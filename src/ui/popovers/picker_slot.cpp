@@ -3,6 +3,7 @@
 #include "model/catalog.h"
 #include "model/popover_placement.h"
 #include "ui/popovers/value_popover.h"
+#include "ui/workspace_event_filter.h"
 
 namespace tindrel::ui {
 
@@ -48,7 +49,23 @@ void PickerSlot::openAdHocPicker(AdHocPickerSpec described, std::optional<QRect>
                                    slot_.window());
   popover->onInput = std::move(described.onInput);
   popover->onCommit = std::move(described.onCommit);
+  // Everything done while it stays open is one undo step: its releases end no batch.
+  WorkspaceEventFilter::keepBatchOpenOnRelease(popover);
   show(popover, id, anchor);
+}
+
+void PickerSlot::close() {
+  flushInput();
+  slot_.close();
+}
+
+void PickerSlot::flushInput() {
+  if (ValuePopover* open = popover()) open->flushInput();
+}
+
+bool PickerSlot::closeOnOutsidePress(const QWidget* target) {
+  flushInput();
+  return slot_.closeOnOutsidePress(target);
 }
 
 std::string PickerSlot::openId() const {
@@ -73,7 +90,7 @@ bool PickerSlot::releaseEndsBatch(const QWidget* target) const {
 
 bool PickerSlot::toggledClosed(const QString& id) {
   const bool same = slot_.isOpen() && slot_.id() == id;
-  slot_.close();
+  close();
   return same;
 }
 

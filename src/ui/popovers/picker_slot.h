@@ -49,15 +49,21 @@ class PickerSlot {
                        std::function<void(const std::string& key, double value)> updateParam);
   // The ad-hoc popover for any value the caller describes; the same id again closes it.
   void openAdHocPicker(AdHocPickerSpec described, std::optional<QRect> anchor);
-  void close() { slot_.close(); }
+  // A movement still pending in the popover is delivered first.
+  void close();
+  // Delivers a movement still pending in the open popover; the window calls it before it
+  // ends an undo batch, so the drag's last value lands in the drag's step.
+  void flushInput();
 
+  // The widget the popovers float in; anchors are given in its coordinates.
+  QWidget* window() const { return slot_.window(); }
   bool isOpen() const { return slot_.isOpen(); }
   // The open popover's key or ad-hoc id; empty when closed.
   std::string openId() const;
   bool isAdHoc() const;
   ValuePopover* popover() const;
 
-  bool closeOnOutsidePress(const QWidget* target) { return slot_.closeOnOutsidePress(target); }
+  bool closeOnOutsidePress(const QWidget* target);
   bool releaseEndsBatch(const QWidget* target) const;
 
  private:

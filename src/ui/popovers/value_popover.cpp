@@ -19,7 +19,10 @@ QString withUnit(double value, const QString& unit) {
 
 ValuePopover::ValuePopover(const ValuePopoverSpec& described, QWidget* parent)
     : PopoverFrame(QString::fromLatin1(kObjectName), described.label, true, parent),
-      unit_(described.unit) {
+      unit_(described.unit),
+      input_([this](double value) {
+        if (onInput) onInput(value);
+      }) {
   setAccessibleDescription(tr("Adjust %1").arg(described.label));
   setFixedWidth(model::kValuePopoverWidth);
 
@@ -51,9 +54,10 @@ ValuePopover::ValuePopover(const ValuePopoverSpec& described, QWidget* parent)
   showValue(described.value);
   connect(slider_, &StepSlider::moved, this, [this](double value) {
     showValue(value);
-    if (onInput) onInput(value);
+    input_.post(value);
   });
   connect(slider_, &StepSlider::committed, this, [this](double value) {
+    input_.flush();
     if (onCommit) onCommit(value);
   });
   adjustSize();

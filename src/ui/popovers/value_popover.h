@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "model/slider_scale.h"
+#include "ui/latest_value_dispatcher.h"
 #include "ui/popovers/popover_frame.h"
 
 class QLabel;
@@ -34,10 +35,14 @@ class ValuePopover : public PopoverFrame {
   QString minText() const;
   QString maxText() const;
 
-  // Every slider movement, with the new value; the value text follows first.
+  // Slider movements, with the new value; the value text follows at once. A drag reports
+  // values faster than a rebuild finishes, so the calls are coalesced: at most one is pending
+  // and it carries the latest value. A release or key step delivers it before onCommit.
   std::function<void(double)> onInput;
   // Once per release of the slider (and after each key step).
   std::function<void(double)> onCommit;
+  // Delivers a pending movement now (before an undo batch ends or the popover closes).
+  void flushInput() { input_.flush(); }
 
  private:
   void showValue(double value);
@@ -47,6 +52,7 @@ class ValuePopover : public PopoverFrame {
   QLabel* min_ = nullptr;
   QLabel* max_ = nullptr;
   StepSlider* slider_ = nullptr;
+  LatestValueDispatcher input_;
 };
 
 }  // namespace tindrel::ui
