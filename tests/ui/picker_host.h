@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWidget>
 #include <memory>
@@ -17,7 +15,7 @@
 #include "model/catalog.h"
 #include "model/picker_edits.h"
 #include "model/undo_history.h"
-#include "ui/popovers/step_slider.h"
+#include "slider_drag.h"
 
 namespace tindrel::ui {
 
@@ -65,40 +63,6 @@ class PickerHostTest : public ::testing::Test {
   static void settle() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
-  // The centre of the slider's handle when it sits at position `index`.
-  static QPoint sliderPoint(const StepSlider* slider, int index) {
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = Qt::Horizontal;
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    const QRect groove = slider->style()->subControlRect(QStyle::CC_Slider, &option,
-                                                         QStyle::SC_SliderGroove, slider);
-    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option,
-                                                         QStyle::SC_SliderHandle, slider);
-    const int span = groove.width() - handle.width();
-    const int x =
-        groove.x() + handle.width() / 2 +
-        QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), index, span);
-    return {x, slider->height() / 2};
-  }
-
-  // A pointer drag over the slider from one position to another through every position
-  // between, pressed and released as a hand would.
-  static void dragSlider(StepSlider* slider, int from, int to) {
-    QTest::mousePress(slider, Qt::LeftButton, {}, sliderPoint(slider, from));
-    const int direction = to >= from ? 1 : -1;
-    for (int i = from; i != to + direction; i += direction) {
-      const QPointF at = sliderPoint(slider, i);
-      QMouseEvent move(QEvent::MouseMove, at, slider->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                       Qt::NoModifier);
-      QApplication::sendEvent(slider, &move);
-    }
-    QTest::mouseRelease(slider, Qt::LeftButton, {}, sliderPoint(slider, to));
   }
 
   std::unique_ptr<QWidget> window_;
