@@ -52,7 +52,8 @@ void ParameterEdits::checkOpeningsFit() {
     preResize_.reset();
     return;
   }
-  window_.showAppModal(QString::fromUtf8(model::kOpeningsFitTitle), fitQuestionBody(misfits),
+  const QString body = fitQuestionBody(misfits);  // before the answer takes the list
+  window_.showAppModal(QString::fromUtf8(model::kOpeningsFitTitle), body,
                        QString::fromUtf8(model::kOpeningsFitDelete),
                        QString::fromUtf8(model::kOpeningsFitUndo),
                        [this, misfits = std::move(misfits)](bool deleteOpenings) {

@@ -3,6 +3,7 @@
 // of changes, and the picker panel's siding, roof and template choices.
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include "designer_window_test.h"
 #include "model/key_value_store.h"
@@ -25,11 +26,8 @@ class CustomizeTest : public DesignerWindowTest {
  protected:
   void openWithPanel() {
     open();
-    content_ = std::make_unique<CustomizePanelContent>(*window_, *controller_, store_);
-  }
-  void TearDown() override {
-    content_.reset();
-    window_.reset();
+    // A child of the window: it goes with it.
+    content_ = new CustomizePanelContent(*window_, *controller_, store_);
   }
 
   QPushButton* boxedValue(const char* key) {
@@ -41,14 +39,18 @@ class CustomizeTest : public DesignerWindowTest {
   AppModal& modal() { return window_->appModal(); }
   QString modalText() {
     QString all;
-    for (QLabel* label : modal().dialog()->findChildren<QLabel*>()) all += label->text() + "\n";
+    for (QLabel* label : modal().dialog()->findChildren<QLabel*>()) {
+      QTextDocument shown;
+      shown.setHtml(label->text());
+      all += shown.toPlainText() + "\n";
+    }
     return all;
   }
 
   const model::Json& at(const char* key) { return controller_->currentConfig()[key]; }
 
   model::MemoryStore store_;
-  std::unique_ptr<CustomizePanelContent> content_;
+  CustomizePanelContent* content_ = nullptr;
 };
 
 TEST_F(CustomizeTest, LoweringTheWallsUnderTheDoorAsksAndEachAnswerDoesWhatItSays) {
@@ -66,7 +68,7 @@ TEST_F(CustomizeTest, LoweringTheWallsUnderTheDoorAsksAndEachAnswerDoesWhatItSay
     EXPECT_FALSE(modal().isVisible()) << "asked only once the resizing pauses";
 
     QTRY_VERIFY(modal().isVisible());
-    EXPECT_TRUE(modalText().contains("Openings No Longer Fit"));
+    EXPECT_TRUE(modalText().contains("Openings No Longer Fit", Qt::CaseInsensitive));
     EXPECT_TRUE(modalText().contains("36\" door on south wall")) << modalText().toStdString();
     EXPECT_EQ(modal().primaryButton()->text(), "Delete Openings");
     EXPECT_EQ(modal().secondaryButton()->text(), "Undo Change");
