@@ -5,6 +5,11 @@
 #include <QPushButton>
 
 #include "designer_window_test.h"
+#include "slider_drag.h"
+#include "ui/popovers/choice_button.h"
+#include "ui/popovers/picker_slot.h"
+#include "ui/popovers/ref_menu.h"
+#include "ui/popovers/value_popover.h"
 #include "ui/selection_panel.h"
 #include "viewport/camera.h"
 
@@ -226,6 +231,54 @@ TEST_F(SelectionTest, EscapeClearsTheSelectionAndTheCloseControlToo) {
   QTest::mouseClick(window_->selectionPanel().closeButton(), Qt::LeftButton);
   EXPECT_FALSE(controller_->hasSelection());
   EXPECT_TRUE(controller_->selectionOutline().empty());
+}
+
+TEST_F(SelectionTest, DragsInOneOpenDoorWidthPopoverAreOneUndoStep) {
+  open();
+  clickView(screenOf(openingCentre("door", 0)));
+  ASSERT_EQ(selectedLabel(), "Door (Front wall)");
+  const std::size_t stepsBefore = controller_->history().undoDepth();
+
+  QTest::mouseClick(panelButton("Dimensions: 36\""), Qt::LeftButton);
+  PickerSlot& slot = window_->pickerSlot();
+  ASSERT_TRUE(slot.isOpen());
+  EXPECT_TRUE(slot.isAdHoc());
+  StepSlider* slider = slot.popover()->slider();
+  const int start = slider->value();
+  dragSlider(slider, start, start + 3);
+  dragSlider(slider, start + 3, start + 1);
+  const double widened = controller_->currentConfig()["DOORS"][0]["width"].get<double>();
+  EXPECT_GT(widened, 36);
+  EXPECT_EQ(controller_->history().undoDepth(), stepsBefore + 1) << "both drags, one step";
+  QTRY_COMPARE(QString::fromStdString(selectedLabel()), QStringLiteral("Door (south wall)"));
+
+  // A press on the panel closes the popover, and its release ends the step.
+  QTest::mouseClick(window_->selectionPanel().header(), Qt::LeftButton);
+  EXPECT_FALSE(slot.isOpen());
+  controller_->doUndo();
+  EXPECT_EQ(controller_->currentConfig()["DOORS"][0]["width"], 36);
+}
+
+TEST_F(SelectionTest, ThePositionChooserOpensTheReferenceMenuAndAPickMeasuresFromThere) {
+  open();
+  clickView(screenOf(openingCentre("door", 0)));
+  ASSERT_EQ(selectedLabel(), "Door (Front wall)");
+  QPushButton* chooser = nullptr;
+  for (QPushButton* button : window_->selectionPanel().findChildren<QPushButton*>()) {
+    if (button->isVisible() && button->property("chooser").toBool()) chooser = button;
+  }
+  ASSERT_NE(chooser, nullptr);
+  QTest::mouseClick(chooser, Qt::LeftButton);
+  RefMenu* menu = window_->refMenuSlot().menu();
+  ASSERT_NE(menu, nullptr);
+  ChoiceButton* right = nullptr;
+  for (ChoiceButton* item : menu->itemButtons()) {
+    if (item->accessibleName() == "From Right") right = item;
+  }
+  ASSERT_NE(right, nullptr);
+  QTest::mouseClick(right, Qt::LeftButton);
+  EXPECT_EQ(controller_->positionReferences().doorPosRef, selection::DoorPosRef::Right);
+  QTRY_VERIFY(window_->refMenuSlot().menu() == nullptr);
 }
 
 }  // namespace
