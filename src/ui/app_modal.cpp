@@ -1,5 +1,6 @@
 #include "ui/app_modal.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -142,6 +143,7 @@ void AppModal::ask(const QString& title, const QString& body, const QString& okL
   primary_->setText(okLabel.isEmpty() ? QStringLiteral("OK") : okLabel);
   // The earlier question, if any, is dropped unanswered.
   answer_ = std::move(answer);
+  if (!isVisible()) focusBefore_ = QApplication::focusWidget();
   if (parentWidget() != nullptr) fitTo(parentWidget()->size());
   show();
   raise();
@@ -149,6 +151,12 @@ void AppModal::ask(const QString& title, const QString& body, const QString& okL
 
 void AppModal::give(bool yes) {
   hide();
+  // Focus goes back where it was, not to whatever control comes next in the window.
+  if (focusBefore_ != nullptr) {
+    focusBefore_->setFocus(Qt::OtherFocusReason);
+  } else if (QWidget* focused = QApplication::focusWidget(); focused != nullptr) {
+    focused->clearFocus();
+  }
   std::function<void(bool)> answer = std::exchange(answer_, nullptr);
   if (answer) answer(yes);
 }

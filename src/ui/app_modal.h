@@ -6,6 +6,7 @@
 // thread: yes for the primary button, no for the secondary button or a press on the veil
 // outside the dialog. Presses elsewhere in the dialog do nothing and no key answers. Asking
 // again while a question is open replaces it: only the latest question is answered.
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -52,6 +53,7 @@ class AppModal : public QWidget {
   QPushButton* secondary_;
   QPushButton* primary_;
   std::function<void(bool)> answer_;
+  QPointer<QWidget> focusBefore_;
 };
 
 }  // namespace tindrel::ui

@@ -18,6 +18,11 @@
 
 namespace tindrel::ui {
 
+namespace {
+constexpr int kColorPickerGap = 12;  // between the panel and a colour picker beside it
+constexpr int kBelowAnchor = 6;      // popovers open this far below their anchor
+}  // namespace
+
 CustomizePanelContent::CustomizePanelContent(DesignerWindow& window, DesignController& controller,
                                              model::KeyValueStore& store)
     : QObject(&window),
@@ -78,7 +83,15 @@ void CustomizePanelContent::openParamPicker(const QString& key, QWidget* anchor)
 
 void CustomizePanelContent::openColorPicker(const QString& kindName) {
   const std::string name = kindName.toStdString();
-  colorSlot_.openColorPicker(name, controller_.currentConfig(), std::nullopt,
+  // Beside the panel, level with the clicked row, so the shed stays in sight.
+  std::optional<QRect> anchor;
+  if (const auto* row = summary_->findChild<QWidget*>(QStringLiteral("specs-color-") + kindName)) {
+    const QWidget* panel = &window_.specsPanel();
+    const int top = row->mapTo(&window_, QPoint(0, 0)).y();
+    anchor = QRect(panel->mapTo(&window_, QPoint(panel->width() + kColorPickerGap, 0)).x(),
+                   top - kBelowAnchor - 1, 1, 1);
+  }
+  colorSlot_.openColorPicker(name, controller_.currentConfig(), anchor,
                              [this, name](const std::string& hex) { setColor(name, hex); });
 }
 

@@ -1,10 +1,14 @@
 #include "ui/design_summary_view.h"
 
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
+#include <vector>
 
 #include "model/design_summary.h"
 #include "ui/theme.h"
@@ -86,14 +90,25 @@ void SpecsSummaryView::rebuild() {
   }
   boxes_.clear();
 
+  // Every row's value starts at the same x, the colour rows' included: they are one button
+  // across both columns, so their label gets the label column's width by hand.
+  const std::vector<model::SummaryRow> rows = model::specsSummaryRows(record_, units_);
+  const QFontMetrics metrics(theme::monospaceFont(12));
+  int labelWidth = 0;
+  for (const model::SummaryRow& row : rows) {
+    labelWidth = std::max(labelWidth, metrics.horizontalAdvance(qs(row.label)));
+  }
+  grid_->setColumnMinimumWidth(0, labelWidth);
+
   int line = 0;
-  for (const model::SummaryRow& row : model::specsSummaryRows(record_, units_)) {
+  for (const model::SummaryRow& row : rows) {
     const QString label = qs(row.label);
     if (!row.colorKind.empty()) {
       // The whole row is one button that opens the colour picker.
       auto* button = new QPushButton(this);
       button->setObjectName(QStringLiteral("specs-color-") + qs(row.colorKind));
       button->setCursor(Qt::PointingHandCursor);
+      button->setFocusPolicy(Qt::TabFocus);
       button->setFlat(true);
       button->setStyleSheet(
           QStringLiteral("QPushButton { border: none; background: transparent; text-align: left; }"
@@ -102,17 +117,27 @@ void SpecsSummaryView::rebuild() {
       auto* layout = new QHBoxLayout(button);
       layout->setContentsMargins(0, 2, 0, 2);
       layout->setSpacing(6);
-      layout->addWidget(textLabel(label, theme::kDimText, button));
-      layout->addStretch(1);
+      QLabel* rowLabel = textLabel(label, theme::kDimText, button);
+      rowLabel->setFixedWidth(labelWidth + grid_->horizontalSpacing() - layout->spacing());
+      layout->addWidget(rowLabel);
       QString name;
       for (const model::SummaryPiece& piece : row.pieces) {
         if (piece.kind == model::SummaryPiece::Kind::Swatch) {
-          layout->addWidget(swatch(qs(piece.text), button));
-        } else {
-          name += qs(piece.text);
-          layout->addWidget(textLabel(qs(piece.text), theme::kText, button));
+          layout->addWidget(swatch(qs(piece.text), button), 0, Qt::AlignTop);
+          continue;
         }
+        // "Accessible Beige (SW 7036)" is wider than the column: the paint code goes below
+        // the name, dimmed, rather than being cut off.
+        name += qs(piece.text);
+        const QString text = qs(piece.text);
+        const qsizetype code = text.endsWith(')') ? text.lastIndexOf(QStringLiteral(" (")) : -1;
+        auto* lines = new QVBoxLayout;
+        lines->setSpacing(1);
+        lines->addWidget(textLabel(code < 0 ? text : text.left(code), theme::kText, button));
+        if (code >= 0) lines->addWidget(textLabel(text.mid(code + 1), theme::kDimText, button));
+        layout->addLayout(lines);
       }
+      layout->addStretch(1);
       button->setMinimumHeight(layout->sizeHint().height());
       button->setAccessibleName(label + QStringLiteral(": ") + name);
       button->setToolTip(label);
@@ -138,7 +163,8 @@ void SpecsSummaryView::rebuild() {
       box->setProperty("key", qs(piece.key));
       box->setAccessibleName(qs(piece.accessibleName));
       box->setToolTip(qs(piece.accessibleName));
-      box->setFocusPolicy(Qt::StrongFocus);
+      // Reached with Tab; a click does not leave a focus ring behind.
+      box->setFocusPolicy(Qt::TabFocus);
       box->setCursor(Qt::PointingHandCursor);
       box->setFont(theme::monospaceFont(12, true));
       box->setStyleSheet(boxedStyle());

@@ -206,7 +206,9 @@ void DesignerWindow::layoutOverlays() {
   actions_->move(w - kActionsEdge - actions_->width(), kActionsEdge);
   viewMode_->move((w - viewMode_->width()) / 2, kActionsEdge);
   dims_->adjustSize();
-  dims_->move(kDimsEdge, h - kDimsEdge - dims_->height());
+  // At the bottom left of the picture, which starts beside the customize panel when it shows.
+  const int pictureLeft = customizeExpanded_ ? SpecsPanel::kWidth : 0;
+  dims_->move(pictureLeft + kDimsEdge, h - kDimsEdge - dims_->height());
 
   for (FloatingPanel* panel : std::initializer_list<FloatingPanel*>{layers_, materials_}) {
     panel->fitHeight(maxPanelHeight(kLayersTop));

@@ -91,7 +91,8 @@ TEST_F(SpecsSummaryViewTest, MetresShowAreaAndStudSpacingInMetricAndColourRowsOp
   const QString text = shownText();
   EXPECT_TRUE(text.contains("Area|14.9 m²|")) << text.toStdString();
   EXPECT_TRUE(text.contains("406 mm O.C.")) << text.toStdString();
-  EXPECT_TRUE(text.contains("Accessible Beige (SW 7036)")) << text.toStdString();
+  EXPECT_EQ(view_->findChild<QAbstractButton*>("specs-color-siding")->accessibleName(),
+            "Siding Color: Accessible Beige (SW 7036)");
   EXPECT_EQ(view_->boxedValue("WIDTH")->accessibleName(), "Width 10ft");
 
   QSignalSpy colour(view_, &SpecsSummaryView::colorRowClicked);

@@ -59,7 +59,8 @@ TEST_F(WorkspaceTest, EveryElementSitsWhereTheLayoutPutsIt) {
   EXPECT_EQ(toggle.center().x(), w / 2 - 1);
   EXPECT_EQ(toggle.size(), QSize(32 + 14 + 32, 20));
   const QRect dims = placeOf(element("canvas-dims-overlay"));
-  EXPECT_EQ(dims.left(), 24);
+  // At the picture's bottom left, which begins beside the customize panel when it shows.
+  EXPECT_EQ(dims.left(), (window_->customizeExpanded() ? SpecsPanel::kWidth : 0) + 24);
   EXPECT_EQ(dims.bottom(), h - 24 - 1);
   EXPECT_EQ(element<QLabel>("canvas-dims-overlay")->text(), QStringLiteral("10' × 16'"));
   EXPECT_TRUE(element("canvas-dims-overlay")->testAttribute(Qt::WA_TransparentForMouseEvents));
