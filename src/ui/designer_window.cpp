@@ -1,8 +1,10 @@
 #include "ui/designer_window.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <initializer_list>
@@ -65,8 +67,13 @@ DesignerWindow::DesignerWindow(DesignController& controller, QWidget* parent)
   installAccessibleRoles();
   setObjectName("main");
   setWindowTitle(QStringLiteral("Tindrel"));
-  resize(kWidth, kHeight);
   setMinimumSize(kMinimumWidth, kMinimumHeight);
+  // 1400 × 900, or what the screen has room for on a smaller one (never below the minimum).
+  QSize size(kWidth, kHeight);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    size = size.boundedTo(screen->availableGeometry().size()).expandedTo(minimumSize());
+  }
+  resize(size);
   setStyleSheet(theme::workspaceStyleSheet());
 
   // The viewport area fills the window; the rail beside it has no width and never shows.
