@@ -1,6 +1,7 @@
 #include "design_input.h"
 
 #include <iostream>
+#include <sstream>
 #include <vector>
 
 #include "engine/complexity_budget.h"
@@ -86,6 +87,16 @@ std::optional<LoadedDesign> loadDesign(const DesignSource& source, std::istream&
     warnings << origin << ": " << line << '\n';
   }
   return design;
+}
+
+std::optional<model::ShedConfig> loadDesignFile(const std::string& path, std::string& error,
+                                                std::ostream& warnings) {
+  DesignSource source;
+  source.file = path;
+  std::istringstream noInput;
+  auto design = loadDesign(source, noInput, error, warnings);
+  if (!design) return std::nullopt;
+  return std::move(design->record);
 }
 
 }  // namespace tindrel::app

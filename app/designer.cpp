@@ -38,20 +38,14 @@ class EventRelay : public analytics::UsageEventSink {
 
 // Design files are read exactly as the command line reads them (merged over the defaults,
 // the same limits and messages); warnings about single values go to the log.
-std::optional<model::ShedConfig> loadDesignFile(const QString& path, QString& error) {
-  DesignSource source;
-  source.file = path.toStdString();
-  std::istringstream noInput;
+std::optional<model::ShedConfig> loadDesignFileLogged(const QString& path, QString& error) {
   std::ostringstream warnings;
   std::string message;
-  auto design = loadDesign(source, noInput, message, warnings);
+  auto record = loadDesignFile(path.toStdString(), message, warnings);
   std::istringstream lines(warnings.str());
   for (std::string line; std::getline(lines, line);) qWarning("%s", line.c_str());
-  if (!design) {
-    error = QString::fromStdString(message);
-    return std::nullopt;
-  }
-  return std::move(design->record);
+  if (!record) error = QString::fromStdString(message);
+  return record;
 }
 
 }  // namespace
@@ -88,7 +82,7 @@ int runDesigner(int argc, char** argv, const DesignerOptions& options) {
   ui::DesignsSession designs(window, controller, store, customize.nameBar(),
                              [&random] { return random(); });
   customize.setDesignsManager(&designs.manager());
-  ui::DesignFileActions files(window, controller, store, designs.manager(), loadDesignFile);
+  ui::DesignFileActions files(window, controller, store, designs.manager(), loadDesignFileLogged);
   ui::DesignsDropdown& list = designs.dropdown();
   QObject::connect(&list, &ui::DesignsDropdown::openFileRequested, &files,
                    &ui::DesignFileActions::openFile);
