@@ -14,7 +14,9 @@ std::optional<QString> writeDesignFile(const QString& path, const model::ShedCon
   const auto failure = [&path, &file] {
     return QStringLiteral("%1: cannot save the design (%2)").arg(path, file.errorString());
   };
-  if (!file.open(QIODevice::WriteOnly)) return failure();
+  // Unbuffered, so a short write (a full disk) shows in the count instead of being lost in a
+  // flush that still lets the commit replace the old file with a truncated one.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failure();
   if (file.write(text.data(), static_cast<qint64>(text.size())) !=
       static_cast<qint64>(text.size())) {
     const QString message = failure();

@@ -22,7 +22,8 @@ TEST(DesignFile, EveryTemplateComesBackFromItsFileUnchanged) {
   for (const Template& t : TEMPLATES()) {
     SCOPED_TRACE(std::string(t.id));
     const ShedConfig record = mergeConfig(t.values);
-    const auto read = readDesignFile(writeTemp(std::string(t.id) + ".tindrel", designFileText(record)));
+    const auto read =
+        readDesignFile(writeTemp(std::string(t.id) + ".tindrel", designFileText(record)));
     ASSERT_TRUE(read.values) << read.error;
     EXPECT_EQ(*read.values, record);
   }

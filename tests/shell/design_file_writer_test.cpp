@@ -1,15 +1,14 @@
 #include "shell/design_file_writer.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <cstdlib>
 
+#include "full_disk.h"
 #include "model/catalog.h"
 #include "model/design_file.h"
 
@@ -79,19 +78,13 @@ TEST(DesignFileWriter, AWriteCutShortLeavesTheOldFileIntact) {
   ASSERT_EQ(writeDesignFile(path, model::DEFAULTS()), std::nullopt);
   const QByteArray before = contents(path);
 
-  // A full disk, as the kernel reports it: writes beyond 64 bytes fail.
   model::ShedConfig big = model::DEFAULTS();
   big["NAME"] = std::string(4000, 'x');
-  rlimit previous{};
-  getrlimit(RLIMIT_FSIZE, &previous);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = previous;
-  small.rlim_cur = 64;
-  setrlimit(RLIMIT_FSIZE, &small);
-  const auto error = writeDesignFile(path, big);
-  setrlimit(RLIMIT_FSIZE, &previous);
-  std::signal(SIGXFSZ, oldHandler);
-
+  std::optional<QString> error;
+  {
+    const FullDisk disk(64);
+    error = writeDesignFile(path, big);
+  }
   ASSERT_TRUE(error);
   EXPECT_EQ(contents(path), before);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"shed.tindrel"});

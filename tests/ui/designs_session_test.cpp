@@ -32,15 +32,15 @@ class DesignsSessionTest : public DesignerWindowTest {
     session_ = new DesignsSession(*window_, *controller_, store_, customize_->nameBar(),
                                   [this] { return random_(); });
     customize_->setDesignsManager(&session_->manager());
-    files_ = new DesignFileActions(
-        *window_, *controller_, store_, session_->manager(),
-        [](const QString& path, QString& error) {
-          std::ostringstream warnings;
-          std::string message;
-          auto record = app::loadDesignFile(path.toStdString(), message, warnings);
-          error = QString::fromStdString(message);
-          return record;
-        });
+    files_ = new DesignFileActions(*window_, *controller_, store_, session_->manager(),
+                                   [](const QString& path, QString& error) {
+                                     std::ostringstream warnings;
+                                     std::string message;
+                                     auto record =
+                                         app::loadDesignFile(path.toStdString(), message, warnings);
+                                     error = QString::fromStdString(message);
+                                     return record;
+                                   });
     files_->setFileChooser([](bool, const QString&) { return QString(); });
   }
 
@@ -113,8 +113,7 @@ TEST_F(DesignsSessionTest, TheListShowsSavedDesignsAndSwitchingRebuildsTheModel)
   clickChevron();
   EXPECT_EQ(rows()[1], "Barn|●|12×20|current|");
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return session_->manager().library().designs()[0].config["WALL_HEIGHT"] == 9; },
-      3000));
+      [&] { return session_->manager().library().designs()[0].config["WALL_HEIGHT"] == 9; }, 3000));
 
   // The working shed's row brings the working shed back.
   clickChevron();
