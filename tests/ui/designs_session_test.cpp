@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <random>
 #include <sstream>
@@ -111,7 +113,7 @@ TEST_F(DesignsSessionTest, TheListShowsSavedDesignsAndSwitchingRebuildsTheModel)
   // An edit of the viewed design is marked, then written back a moment later.
   controller_->setParam("WALL_HEIGHT", 9);
   clickChevron();
-  EXPECT_EQ(rows()[1], "Barn|●|12×20|current|");
+  EXPECT_EQ(rows()[1], "Barn|12×20|current|●|") << "the dot marks unsaved changes";
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return session_->manager().library().designs()[0].config["WALL_HEIGHT"] == 9; }, 3000));
 
