@@ -275,7 +275,9 @@ void DesignsDropdown::rebuild() {
   // The current design always has a row, so in practice the text stays hidden.
   empty_->setVisible(rows.empty());
   rebuildRecentFiles();
-  adjustSize();
+  // The new rows count only once the layout has run; the width is the caller's.
+  layout()->activate();
+  resize(width(), sizeHint().height());
 }
 
 QWidget* DesignsDropdown::liveOrActiveRow(const QString& id, const QString& name,
@@ -293,6 +295,7 @@ QWidget* DesignsDropdown::liveOrActiveRow(const QString& id, const QString& name
   field->setObjectName(QStringLiteral("snb-rename"));
   field->setAccessibleName(QStringLiteral("Rename design"));
   field->setSelectAllOnFocus(true);
+  field->setCursorPosition(0);  // a long name shows its beginning
   field->setFont(theme::monospaceFont(12));
   field->setStyleSheet(
       QStringLiteral("QLineEdit { color: %1; background: transparent; border: none; }"

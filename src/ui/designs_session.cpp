@@ -127,8 +127,7 @@ void DesignsSession::toggleShedDropdown() {
   }
   window_.dismissSelectionIfOpen();
   placeDropdown();
-  dropdown_->setOpen(true);
-  placeDropdown();  // the rows may have changed the list's size
+  dropdown_->setOpen(true);  // rebuilds the rows at this width
 }
 
 bool DesignsSession::restoreWorkingShed() {

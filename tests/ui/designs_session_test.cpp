@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <random>
 #include <sstream>
 
@@ -125,18 +125,35 @@ TEST_F(DesignsSessionTest, TheListShowsSavedDesignsAndSwitchingRebuildsTheModel)
   EXPECT_FALSE(session_->manager().activeDesignId());
 }
 
-TEST_F(DesignsSessionTest, NewShedKeepsTheEditedDesignAndStartsOver) {
-  controller_->setParam("WIDTH", 12);
-  events_.events.clear();
+TEST_F(DesignsSessionTest, NewShedKeepsTheDesignsItReplacesAndStartsOver) {
+  // An edited working shed is kept under its name.
+  controller_->setParam("DEPTH", 20);
   clickChevron();
   QTest::mouseClick(session_->dropdown().findChild<QAbstractButton*>("snb-new"), Qt::LeftButton);
   EXPECT_EQ(controller_->currentConfig(), model::DEFAULTS());
+
+  // A named 12 × 20 design: saved under its name, with its last edits.
+  NameBar& bar = customize_->nameBar();
+  QTest::mouseClick(bar.label(), Qt::LeftButton);
+  QTest::keyClicks(bar.field(), "Barn");
+  QTest::keyClick(bar.field(), Qt::Key_Return);
+  controller_->setParam("WIDTH", 12);
+  controller_->setParam("DEPTH", 20);
+  events_.events.clear();
+  clickChevron();
+  QTest::mouseClick(session_->dropdown().findChild<QAbstractButton*>("snb-new"), Qt::LeftButton);
+
+  EXPECT_EQ(controller_->currentConfig(), model::DEFAULTS()) << "unnamed, 10 × 16";
   EXPECT_FALSE(controller_->canUndo());
+  EXPECT_FALSE(session_->manager().activeDesignId());
+  EXPECT_EQ(bar.label()->text(), "10x16 Shed");
   const auto designs = session_->manager().library().designs();
-  ASSERT_EQ(designs.size(), 1u);
-  EXPECT_EQ(designs[0].config["WIDTH"], 12);
-  ASSERT_FALSE(events_.events.empty());
-  EXPECT_EQ(events_.events.back().name, "app_opened");
+  ASSERT_EQ(designs.size(), 2u);
+  EXPECT_EQ(designs[0].name, "10x20 Shed");
+  EXPECT_EQ(designs[1].name, "Barn");
+  EXPECT_EQ(designs[1].config["WIDTH"], 12);
+  EXPECT_EQ(designs[1].config["DEPTH"], 20);
+  EXPECT_EQ(events_.count("app_opened"), 1);
 }
 
 TEST_F(DesignsSessionTest, CtrlSWritesTheDesignsFileButNotFromATextField) {
