@@ -5,9 +5,11 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QUrl>
 #include <random>
 #include <sstream>
 
@@ -15,6 +17,7 @@
 #include "designer_window_test.h"
 #include "model/catalog.h"
 #include "model/design_file.h"
+#include "model/recent_files.h"
 #include "shell/design_file_writer.h"
 #include "ui/app_modal.h"
 #include "ui/customize_panel_content.h"
@@ -202,6 +205,37 @@ TEST_F(DesignsSessionTest, AnInvalidFileLeavesTheDesignAndSaysWhere) {
   EXPECT_TRUE(window_->appModal().isVisible());
   EXPECT_TRUE(modalText().contains(path + ": invalid JSON at line 2, column 3"))
       << modalText().toStdString();
+}
+
+TEST_F(DesignsSessionTest, ADroppedFileOpensAndRecentFilesShowWhatIsGone) {
+  model::ShedConfig shed = model::DEFAULTS();
+  shed["WIDTH"] = 9;
+  const QString path = dir_.filePath("dropped.json");
+  ASSERT_EQ(shell::writeDesignFile(path, shed), std::nullopt);
+
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(path)});
+  const QPoint at = window_->viewport().geometry().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window_.get(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window_.get(), &drop);
+  EXPECT_EQ(controller_->currentConfig(), shed);
+  ASSERT_EQ(session_->manager().library().designs().size(), 1u);
+  EXPECT_EQ(session_->manager().library().designs()[0].name, "dropped");
+
+  // A listed file that has gone stays in the list, disabled.
+  QFile::remove(path);
+  model::rememberRecentFile(store_, dir_.filePath("kept.tindrel").toStdString());
+  ASSERT_EQ(shell::writeDesignFile(dir_.filePath("kept.tindrel"), shed), std::nullopt);
+  clickChevron();
+  std::vector<std::pair<QString, bool>> recent;
+  for (auto* row : session_->dropdown().findChildren<QAbstractButton*>("snb-recent")) {
+    if (!row->isHidden()) recent.emplace_back(row->text(), row->isEnabled());
+  }
+  EXPECT_EQ(recent, (std::vector<std::pair<QString, bool>>{{"kept.tindrel", true},
+                                                           {"dropped.json", false}}));
 }
 
 }  // namespace
