@@ -99,13 +99,15 @@ bool StoredDesignsManager::switchDesign(const std::string& id) {
 bool StoredDesignsManager::promptRenameDesign(const std::string& id) {
   const auto design = library_.find(id);
   if (!design) return false;
-  prompts_.askNewName(storedDesignName(design->name, design->config),
-                      [this, id](std::optional<std::string> answer) {
-                        if (!answer) return;
-                        ShedConfig probe = Json::object();
-                        if (commitShedName(probe, *answer).empty()) return;
-                        renameDesign(id, *answer);
-                      });
+  prompts_.askNewName(
+      storedDesignName(design->name, design->config),
+      [this, id](std::optional<std::string> answer) {
+        // A blank answer names nothing: the design keeps its name.
+        if (!answer || answer->find_first_not_of(" \t\n\r\f\v") == std::string::npos) {
+          return;
+        }
+        renameDesign(id, *answer);
+      });
   return true;
 }
 

@@ -74,7 +74,6 @@ const model::ShedConfig& DesignsSession::record() const {
 void DesignsSession::install(const model::ShedConfig& record) {
   controller_.clearHistory();
   controller_.postRestore(record);
-  emit designReplaced();
 }
 
 void DesignsSession::setName(const std::string& name) {
@@ -161,7 +160,6 @@ void DesignsSession::saveAll() {
 void DesignsSession::refreshAfterChange() {
   nameBar_.refresh();
   if (dropdown_->isOpen()) dropdown_->rebuild();
-  emit designReplaced();
 }
 
 }  // namespace tindrel::ui

@@ -37,7 +37,6 @@ class DesignsSession : public QObject, private model::LiveDesign, private model:
 
   model::StoredDesignsManager& manager() { return *manager_; }
   DesignsDropdown& dropdown() { return *dropdown_; }
-  shell::WorkingSnapshotWriter& snapshotWriter() { return writer_; }
 
   // Shows or hides the designs list (the name bar's chevron).
   void toggleShedDropdown();
@@ -48,10 +47,6 @@ class DesignsSession : public QObject, private model::LiveDesign, private model:
   void newShed();
   // Writes everything still pending: the viewed design's edits and the working snapshot.
   void saveAll();
-
- signals:
-  // The live design was replaced or renamed by the manager (the name bar refreshes).
-  void designReplaced();
 
  private:
   // model::LiveDesign

@@ -86,9 +86,12 @@ TEST_F(StoredDesignsManagerTest, CreateRenameSwitchAndDelete) {
   EXPECT_TRUE(manager.promptRenameDesign(copy));
   EXPECT_EQ(names(), (std::vector<std::string>{"Potting shed", "Tool shed"}));
   EXPECT_EQ(library.find(copy)->config["NAME"], "Tool shed");
-  prompts.nameAnswer.reset();  // cancelled: nothing changes
-  manager.promptRenameDesign(copy);
-  EXPECT_EQ(names(), (std::vector<std::string>{"Potting shed", "Tool shed"}));
+  for (const std::optional<std::string>& answer :
+       {std::optional<std::string>(), std::optional<std::string>("   ")}) {
+    prompts.nameAnswer = answer;  // cancelled, or blank: nothing changes
+    manager.promptRenameDesign(copy);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Potting shed", "Tool shed"}));
+  }
 
   // Switching installs the other design's own record.
   ASSERT_TRUE(manager.switchDesign(idOf("Potting shed")));
@@ -102,8 +105,9 @@ TEST_F(StoredDesignsManagerTest, CreateRenameSwitchAndDelete) {
   prompts.deleteAnswer = true;
   manager.promptDeleteDesign(copy);
   EXPECT_EQ(names(), std::vector<std::string>{"Potting shed"});
-  EXPECT_EQ(prompts.asked, (std::vector<std::string>{"name Potting shed", "name Tool shed",
-                                                     "delete Tool shed", "delete Tool shed"}));
+  EXPECT_EQ(prompts.asked,
+            (std::vector<std::string>{"name Potting shed", "name Tool shed", "name Tool shed",
+                                      "delete Tool shed", "delete Tool shed"}));
 }
 
 TEST_F(StoredDesignsManagerTest, SwitchingKeepsTheEditsOfTheDesignLeft) {
