@@ -5,7 +5,6 @@
 
 #include "analytics/app_opened.h"
 #include "model/working_snapshot.h"
-#include "ui/customize_panel.h"
 #include "ui/design_controller.h"
 #include "ui/designer_window.h"
 #include "ui/designs_dropdown.h"
