@@ -2,7 +2,7 @@
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: setup configure build run test bench format clean
+.PHONY: setup configure build run test bench format clean install package
 
 setup:
 	bash scripts/setup.sh
@@ -23,6 +23,17 @@ test: build
 
 bench: build
 	$(BUILD_DIR)/tests/tindrel_bench
+
+# Installs into PREFIX (default /usr/local): executable, desktop entry, icons, MIME type.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# The Debian package, built in its own tree with updates turned off: build/package/tindrel_*.deb
+package: setup
+	cmake --preset package >/dev/null
+	cmake --build --preset package
+	cd build/package && cpack -G DEB
 
 format:
 	find app src tests -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -157,12 +157,21 @@ std::optional<CommandLine> parseCommandLine(const std::string& command,
   return line;
 }
 
-std::optional<model::StartupParams> parseDesignerOptions(const std::vector<std::string>& args,
-                                                         UsageError& error) {
-  model::StartupParams params;
+std::optional<DesignerOptions> parseDesignerOptions(const std::vector<std::string>& args,
+                                                    UsageError& error) {
+  DesignerOptions options;
+  model::StartupParams& params = options.params;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     std::optional<std::string>* target = nullptr;
+    if (!arg.empty() && arg[0] != '-') {
+      if (options.designFile) {
+        error.message = "give one design file, not '" + *options.designFile + "' and '" + arg + "'";
+        return std::nullopt;
+      }
+      options.designFile = arg;
+      continue;
+    }
     if (arg == "--config")
       target = &params.config;
     else if (arg == "--view")
@@ -181,13 +190,14 @@ std::optional<model::StartupParams> parseDesignerOptions(const std::vector<std::
     }
     *target = args[++i];
   }
-  return params;
+  return options;
 }
 
 std::string usageText() {
   return R"(Usage:
-  tindrel [--config JSON] [--view envelope|framing] [--template ID] [--cam x,y,z,tx,ty,tz]
-      Open the designer.
+  tindrel [FILE.tindrel] [--config JSON] [--view envelope|framing] [--template ID]
+          [--cam x,y,z,tx,ty,tz]
+      Open the designer, on the design file FILE when one is given.
   tindrel estimate [FILE|-] [--template ID] [--raw] [--format table|csv|json]
       Print the materials estimate of a design.
   tindrel takeoff [FILE|-] [--template ID] [--raw] [--format table|csv|json] [--kerf IN]

@@ -47,9 +47,14 @@ std::optional<CommandLine> parseCommandLine(const std::string& command,
                                             const std::vector<std::string>& args,
                                             UsageError& error);
 
-// The designer's own options: --config, --view, --template, --cam.
-std::optional<model::StartupParams> parseDesignerOptions(const std::vector<std::string>& args,
-                                                         UsageError& error);
+struct DesignerOptions {
+  model::StartupParams params;
+  std::optional<std::string> designFile;  // `tindrel FILE`: the design file to open
+};
+
+// The designer's own options: --config, --view, --template, --cam, and one design file.
+std::optional<DesignerOptions> parseDesignerOptions(const std::vector<std::string>& args,
+                                                    UsageError& error);
 
 std::string usageText();
 

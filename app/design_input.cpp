@@ -1,13 +1,14 @@
 #include "design_input.h"
 
-#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <vector>
 
 #include "engine/complexity_budget.h"
 #include "engine/engine_input.h"
 #include "model/catalog.h"
 #include "model/config_ops.h"
+#include "model/design_file.h"
 #include "model/record_reader.h"
 
 namespace tindrel::app {
@@ -16,24 +17,13 @@ using model::Json;
 
 namespace {
 
-bool readText(const std::string& file, std::istream& standardInput, std::string& text,
-              std::string& error) {
-  const std::string name = file == "-" ? "standard input" : file;
-  std::ifstream in;
-  if (file != "-") {
-    in.open(file, std::ios::binary);
-    if (!in) {
-      error = file + ": cannot read the file";
-      return false;
-    }
-  }
-  std::istream& stream = file == "-" ? standardInput : in;
-  if (!model::readBoundedStream(stream, model::kRecordLimits.maxTextBytes, text)) {
-    error = name + ": " + model::tooLargeMessage();
+bool readStandardInput(std::istream& in, std::string& text, std::string& error) {
+  if (!model::readBoundedStream(in, model::kRecordLimits.maxTextBytes, text)) {
+    error = "standard input: " + model::tooLargeMessage();
     return false;
   }
-  if (stream.bad()) {
-    error = name + ": cannot read the file";
+  if (in.bad()) {
+    error = "standard input: cannot read the file";
     return false;
   }
   return true;
@@ -59,10 +49,20 @@ std::optional<LoadedDesign> loadDesign(const DesignSource& source, std::istream&
     }
     values = chosen->values;
     origin = "template " + *source.templateId;
+  } else if (source.file && *source.file != "-") {
+    // The same reader as the designer's "Open design file…".
+    model::DesignFileRead read = model::readDesignFile(*source.file);
+    if (!read.values) {
+      error = read.error;
+      return std::nullopt;
+    }
+    values = std::move(*read.values);
+    notes = std::move(read.warnings);
+    origin = *source.file;
   } else if (source.file) {
-    const std::string name = *source.file == "-" ? "standard input" : *source.file;
+    const std::string name = "standard input";
     std::string text;
-    if (!readText(*source.file, standardInput, text, error)) return std::nullopt;
+    if (!readStandardInput(standardInput, text, error)) return std::nullopt;
     model::JsonRead read = model::readRecordText(text);
     if (!read.value) {
       error = name + ": " + read.error;
@@ -87,6 +87,16 @@ std::optional<LoadedDesign> loadDesign(const DesignSource& source, std::istream&
     warnings << origin << ": " << line << '\n';
   }
   return design;
+}
+
+std::optional<model::ShedConfig> loadDesignFile(const std::string& path, std::string& error,
+                                                std::ostream& warnings) {
+  DesignSource source;
+  source.file = path;
+  std::istringstream noInput;
+  auto design = loadDesign(source, noInput, error, warnings);
+  if (!design) return std::nullopt;
+  return std::move(design->record);
 }
 
 }  // namespace tindrel::app

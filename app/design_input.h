@@ -19,4 +19,8 @@ struct LoadedDesign {
 std::optional<LoadedDesign> loadDesign(const DesignSource& source, std::istream& standardInput,
                                        std::string& error, std::ostream& warnings);
 
+// A design file as the designer opens it: the same reading as `tindrel estimate FILE`.
+std::optional<model::ShedConfig> loadDesignFile(const std::string& path, std::string& error,
+                                                std::ostream& warnings);
+
 }  // namespace tindrel::app

@@ -2,14 +2,21 @@
 
 #include <QApplication>
 #include <QSurfaceFormat>
+#include <random>
+#include <sstream>
 
 #include "analytics/usage_event_sink.h"
+#include "design_input.h"
+#include "model/config_ops.h"
 #include "model/working_snapshot.h"
 #include "shell/desktop_services.h"
 #include "shell/settings_store.h"
 #include "ui/customize_panel_content.h"
 #include "ui/design_controller.h"
+#include "ui/design_file_actions.h"
 #include "ui/designer_window.h"
+#include "ui/designs_dropdown.h"
+#include "ui/designs_session.h"
 
 namespace tindrel::app {
 
@@ -29,9 +36,21 @@ class EventRelay : public analytics::UsageEventSink {
   analytics::UsageEventSink* target_ = nullptr;
 };
 
+// Design files are read exactly as the command line reads them (merged over the defaults,
+// the same limits and messages); warnings about single values go to the log.
+std::optional<model::ShedConfig> loadDesignFileLogged(const QString& path, QString& error) {
+  std::ostringstream warnings;
+  std::string message;
+  auto record = loadDesignFile(path.toStdString(), message, warnings);
+  std::istringstream lines(warnings.str());
+  for (std::string line; std::getline(lines, line);) qWarning("%s", line.c_str());
+  if (!record) error = QString::fromStdString(message);
+  return record;
+}
+
 }  // namespace
 
-int runDesigner(int argc, char** argv, const model::StartupParams& params) {
+int runDesigner(int argc, char** argv, const DesignerOptions& options) {
   // Before the application exists, so every GL context it makes is 3.3 core.
   QSurfaceFormat format;
   format.setRenderableType(QSurfaceFormat::OpenGL);
@@ -53,16 +72,46 @@ int runDesigner(int argc, char** argv, const model::StartupParams& params) {
   }
 
   // The controller holds the live record (a copy of DEFAULTS) and the camera; the window
-  // brings the view and starts its frame loop. Then the start-up parameters and the first
-  // rebuild.
+  // brings the view and starts its frame loop.
   EventRelay events;
   ui::DesignController controller(events);
   ui::DesignerWindow window(controller);
+  // The periodic refreshers: name bar, summary, overlay, units, and the working snapshot.
+  ui::CustomizePanelContent customize(window, controller, store);
+  std::mt19937_64 random{std::random_device{}()};
+  ui::DesignsSession designs(window, controller, store, customize.nameBar(),
+                             [&random] { return random(); });
+  customize.setDesignsManager(&designs.manager());
+  controller.setDesignsManager(&designs.manager());
+  ui::DesignFileActions files(window, controller, store, designs.manager(), loadDesignFileLogged);
+  ui::DesignsDropdown& list = designs.dropdown();
+  QObject::connect(&list, &ui::DesignsDropdown::openFileRequested, &files,
+                   &ui::DesignFileActions::openFile);
+  QObject::connect(&list, &ui::DesignsDropdown::saveFileRequested, &files,
+                   &ui::DesignFileActions::saveFileAs);
+  QObject::connect(&list, &ui::DesignsDropdown::recentFileChosen, &files,
+                   &ui::DesignFileActions::openPath);
+
+  // The update check is queued; analytics start and "app_opened" is sent (first_open from
+  // `_sf_seen`).
   shell::DesktopServices desktop(window);
   events.connectTo(desktop.usageEvents());
-  ui::CustomizePanelContent customize(window, controller, store);
-  controller.start(params);
+
+  // The start-up parameters; without any, the design left last time comes back. Then the
+  // saved designs list, and the first rebuild.
+  const model::StartupParams& params = options.params;
+  const bool resume = !params.config && !params.templateId && !options.designFile;
+  controller.start(params, [&] {
+    if (resume) {
+      const auto working = model::loadWorkingShed(store);
+      if (working && working->config.is_object() && !working->config.empty()) {
+        model::replaceConfig(controller.currentConfig(), working->config);
+      }
+    }
+    designs.manager().refreshDesignsList();
+  });
   window.show();
+  if (options.designFile) files.openPath(QString::fromStdString(*options.designFile));
   return application.exec();
 }
 

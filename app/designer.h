@@ -1,9 +1,9 @@
 #pragma once
 // Opens the designer window.
-#include "model/startup_params.h"
+#include "cli_options.h"
 
 namespace tindrel::app {
 
-int runDesigner(int argc, char** argv, const model::StartupParams& params);
+int runDesigner(int argc, char** argv, const DesignerOptions& options);
 
 }  // namespace tindrel::app

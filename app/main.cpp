@@ -15,10 +15,10 @@ int main(int argc, char** argv) {
   if (status != tindrel::app::kRunDesigner) return status;
 
   tindrel::app::UsageError usage;
-  const auto params = tindrel::app::parseDesignerOptions(args, usage);
-  if (!params) {
+  const auto options = tindrel::app::parseDesignerOptions(args, usage);
+  if (!options) {
     std::cerr << "tindrel: " << usage.message << "\n\n" << tindrel::app::usageText();
     return tindrel::app::kExitUsage;
   }
-  return tindrel::app::runDesigner(argc, argv, *params);
+  return tindrel::app::runDesigner(argc, argv, *options);
 }

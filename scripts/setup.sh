@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libqt6opengl6-dev qt6-qpa-plugins fonts-dejavu-core libgl-dev libegl-dev libepoxy-dev libgl1-mesa-dri
   nlohmann-json3-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth minisign clang-format
+  xvfb xauth minisign clang-format dpkg-dev
 )
 
 missing=()

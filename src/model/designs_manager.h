@@ -28,6 +28,8 @@ class DesignsManager {
   virtual bool promptDeleteDesign(const std::string& /*id*/) { return false; }
   // Once at start, just before the first rebuild.
   virtual bool refreshDesignsList() { return false; }
+  // Whether a saved design has edits the manager has not stored yet (marked in the list).
+  virtual bool hasUnsavedChanges(const std::string& /*id*/) const { return false; }
 };
 
 }  // namespace tindrel::model

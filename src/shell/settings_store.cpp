@@ -62,7 +62,9 @@ bool SettingsStore::write(const Values& values) {
   QSaveFile file(path_);
   // Never fall back to writing the file in place: a refused write is better than half a file.
   file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  // Unbuffered: with a buffer, a write cut short by a full disk is not reported and the
+  // commit would replace the store with a truncated file.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
   if (file.write(text.data(), static_cast<qint64>(text.size())) !=
       static_cast<qint64>(text.size())) {
     file.cancelWriting();

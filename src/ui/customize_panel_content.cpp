@@ -41,7 +41,7 @@ CustomizePanelContent::CustomizePanelContent(DesignerWindow& window, DesignContr
   panel.contentLayout()->insertWidget(2, unitsControl_);
 
   connect(nameBar_, &NameBar::nameCommitted, this, [this](const QString& text) {
-    model::commitShedName(controller_.currentConfig(), text.toStdString());
+    model::commitShedName(controller_.currentConfig(), text.toStdString(), designsManager_, store_);
     nameBar_->refresh();
   });
   connect(summary_, &SpecsSummaryView::boxedValueClicked, this,

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <string>
 
+#include "model/designs_manager.h"
 #include "model/key_value_store.h"
 #include "model/units.h"
 #include "ui/popovers/color_picker.h"
@@ -31,6 +32,9 @@ class CustomizePanelContent : public QObject {
   void setUnits(model::Units units);
   model::Units units() const { return units_; }
   SpecsSummaryView& summary() { return *summary_; }
+  NameBar& nameBar() { return *nameBar_; }
+  // Naming then tells the designs manager (may be null: naming only sets NAME).
+  void setDesignsManager(model::DesignsManager* manager) { designsManager_ = manager; }
 
  private:
   void openParamPicker(const QString& key, QWidget* anchor);
@@ -49,6 +53,7 @@ class CustomizePanelContent : public QObject {
   UnitsSegmented* unitsControl_;
   ColorPickerSlot colorSlot_;
   QTimer readoutTimer_;
+  model::DesignsManager* designsManager_ = nullptr;
 };
 
 }  // namespace tindrel::ui

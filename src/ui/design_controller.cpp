@@ -20,12 +20,14 @@ viewport::Vec3 toVec3(const std::array<double, 3>& v) {
 DesignController::DesignController(analytics::UsageEventSink& events, QObject* parent)
     : QObject(parent), events_(events) {}
 
-void DesignController::start(const model::StartupParams& params) {
+void DesignController::start(const model::StartupParams& params,
+                             const std::function<void()>& beforeFirstRender) {
   const model::StartupState state = model::applyStartupParams(params);
   for (const std::string& warning : state.warnings) qWarning("%s", warning.c_str());
   model::replaceConfig(currentConfig(), state.record);
   scene_.currentView = state.view;
   currentTemplate_ = state.currentTemplate;
+  if (beforeFirstRender) beforeFirstRender();
   render();
   qInfo("Tindrel selection system loaded");
   if (state.camera) {
@@ -33,6 +35,18 @@ void DesignController::start(const model::StartupParams& params) {
     camera_.target = toVec3(state.camera->target);
     emit pictureChanged();
   }
+}
+
+void DesignController::restart() {
+  clearSelection();
+  document_.history().clear();
+  scene_.textures.invalidateTextures();
+  viewport::setView(scene_, "envelope");
+  emit viewChanged();
+  emit layersChanged();
+  start({});
+  emit recordReplaced();
+  emit undoStateChanged();
 }
 
 bool DesignController::render() {
@@ -99,6 +113,11 @@ void DesignController::beginEdit() {
 
 void DesignController::endEdit() {
   document_.history().endBatch();
+}
+
+void DesignController::clearHistory() {
+  document_.history().clear();
+  emit undoStateChanged();
 }
 
 void DesignController::setParam(const std::string& key, const model::Json& value) {

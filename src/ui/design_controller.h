@@ -12,6 +12,7 @@
 //   controller.render();
 #include <QObject>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,12 @@ class DesignController : public QObject {
   // defaults and logs "Failed to restore config from URL"; each wrong-typed value logs a
   // line), `view`, `template`, then `render`, then a valid `cam`. The camera given at start
   // goes in after the rebuild because the rebuild re-aims the camera at the model.
-  void start(const model::StartupParams& params);
+  // `beforeFirstRender` runs once the parameters are applied, just before the rebuild.
+  void start(const model::StartupParams& params,
+             const std::function<void()>& beforeFirstRender = {});
+  // Starts over as a fresh designer does, without parameters: DEFAULTS, the envelope view,
+  // no selection, an empty history, textures painted anew.
+  void restart();
 
   // ---- Reading -------------------------------------------------------------------------
   // The live record. Writing through it is an edit: take the undo record first, call
@@ -82,6 +88,7 @@ class DesignController : public QObject {
   void snapshot();   // one undo step holding the record as it is now
   void beginEdit();  // the first call after endEdit() takes the step; later calls add nothing
   void endEdit();    // the workspace calls it at every pointer release that reaches it
+  void clearHistory();
   // A shed-wide value: beginEdit(), set, rebuild.
   void setParam(const std::string& key, const model::Json& value);
   // DEFAULTS overlaid with the template; no undo step. False for an unknown id.

@@ -1,7 +1,9 @@
 #include "ui/designs_dropdown.h"
 
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -10,6 +12,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "model/recent_files.h"
 #include "model/saved_designs.h"
 #include "model/working_snapshot.h"
 #include "ui/name_field.h"
@@ -55,6 +58,15 @@ QIcon plusIcon() {
   return QIcon(pixmap);
 }
 
+// A dot after the name of a design with edits not stored yet.
+void markUnsaved(QWidget* row) {
+  auto* dot = rowText(QStringLiteral("●"), theme::kAccent, 9, row);
+  dot->setObjectName(QStringLiteral("snb-unsaved"));
+  dot->setToolTip(QStringLiteral("Unsaved changes"));
+  dot->setAccessibleName(QStringLiteral("Unsaved changes"));
+  static_cast<QHBoxLayout*>(row->layout())->insertWidget(1, dot);
+}
+
 QString rowStyle(bool active) {
   return QStringLiteral("#snb-row { background: %1; border: 1px solid %2; border-radius: 6px; }")
       .arg(active ? theme::kAccentGlow : QStringLiteral("transparent"),
@@ -70,7 +82,10 @@ DesignsDropdown::DesignsDropdown(const model::ShedConfig& record, model::KeyValu
       store_(store),
       empty_(new QLabel(QString::fromUtf8(model::kNoSavedDesignsText), this)),
       list_(new QWidget(this)),
-      rows_(new QVBoxLayout(list_)) {
+      rows_(new QVBoxLayout(list_)),
+      recentTitle_(new QLabel(QStringLiteral("Recent files"), this)),
+      recent_(new QVBoxLayout),
+      actions_(new QVBoxLayout) {
   setObjectName(QStringLiteral("shed-dropdown"));
   setAccessibleName(QStringLiteral("My designs"));
   setStyleSheet(QStringLiteral("#shed-dropdown { background: %1; border: 1px solid %2;"
@@ -107,7 +122,89 @@ DesignsDropdown::DesignsDropdown(const model::ShedConfig& record, model::KeyValu
   layout->addWidget(divider);
   layout->addWidget(empty_);
   layout->addWidget(list_);
+
+  auto* filesDivider = new QFrame(this);
+  filesDivider->setFrameShape(QFrame::HLine);
+  filesDivider->setStyleSheet(QStringLiteral("color: %1;").arg(theme::kBorder));
+  layout->addWidget(filesDivider);
+  auto* open =
+      commandButton(QStringLiteral("Open design file…"), QStringLiteral("snb-open-file"), this);
+  open->setToolTip(QStringLiteral("Open design file… (%1)")
+                       .arg(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText)));
+  auto* save =
+      commandButton(QStringLiteral("Save design file…"), QStringLiteral("snb-save-file"), this);
+  save->setToolTip(QStringLiteral("Save design file… (%1)")
+                       .arg(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText)));
+  connect(open, &QPushButton::clicked, this, [this] {
+    setOpen(false);
+    emit openFileRequested();
+  });
+  connect(save, &QPushButton::clicked, this, [this] {
+    setOpen(false);
+    emit saveFileRequested();
+  });
+  layout->addWidget(open);
+  layout->addWidget(save);
+  recentTitle_->setObjectName(QStringLiteral("snb-recent-title"));
+  recentTitle_->setFont(theme::monospaceFont(10));
+  recentTitle_->setStyleSheet(QStringLiteral("color: %1;").arg(theme::kDimText));
+  layout->addWidget(recentTitle_);
+  recent_->setSpacing(0);
+  layout->addLayout(recent_);
+  actions_->setSpacing(0);
+  layout->addLayout(actions_);
   hide();
+}
+
+QPushButton* DesignsDropdown::commandButton(const QString& text, const QString& objectName,
+                                            QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(objectName);
+  button->setAccessibleName(text);
+  button->setCursor(Qt::PointingHandCursor);
+  button->setFont(theme::monospaceFont(12));
+  button->setStyleSheet(
+      QStringLiteral("QPushButton { color: %1; background: transparent; border: none;"
+                     " text-align: left; padding: 5px 4px; }"
+                     "QPushButton:disabled { color: %4; }"
+                     "QPushButton:hover { background: %2; border-radius: 6px; }"
+                     "QPushButton:focus { border: 2px solid %3; border-radius: 6px; }")
+          .arg(theme::kText, theme::kAccentGlow, theme::kFocusOutline, theme::kDimText));
+  return button;
+}
+
+QPushButton* DesignsDropdown::addAction(const QString& text, const QString& objectName) {
+  auto* button = commandButton(text, objectName, this);
+  connect(button, &QPushButton::clicked, this, [this] { setOpen(false); });
+  actions_->addWidget(button);
+  return button;
+}
+
+void DesignsDropdown::rebuildRecentFiles() {
+  while (QLayoutItem* item = recent_->takeAt(0)) {
+    if (QWidget* widget = item->widget()) {
+      widget->hide();
+      widget->deleteLater();
+    }
+    delete item;
+  }
+  const auto paths = model::recentFiles(store_);
+  recentTitle_->setVisible(!paths.empty());
+  for (const std::string& stdPath : paths) {
+    const QString path = qs(stdPath);
+    const QFileInfo info(path);
+    auto* row = commandButton(info.fileName(), QStringLiteral("snb-recent"), this);
+    row->setAccessibleName(path);
+    // A file that has gone stays listed, greyed, so its disappearance is noticed.
+    const bool present = info.isFile();
+    row->setEnabled(present);
+    row->setToolTip(present ? path : path + QStringLiteral(" (not found)"));
+    connect(row, &QPushButton::clicked, this, [this, path] {
+      setOpen(false);
+      emit recentFileChosen(path);
+    });
+    recent_->addWidget(row);
+  }
 }
 
 void DesignsDropdown::setOpen(bool open) {
@@ -170,11 +267,17 @@ void DesignsDropdown::rebuild() {
         break;
       }
     }
+    if (!row.id.empty() && manager_ != nullptr && manager_->hasUnsavedChanges(row.id)) {
+      markUnsaved(widget);
+    }
     rows_->addWidget(widget);
   }
   // The current design always has a row, so in practice the text stays hidden.
   empty_->setVisible(rows.empty());
-  adjustSize();
+  rebuildRecentFiles();
+  // The new rows count only once the layout has run; the width is the caller's.
+  layout()->activate();
+  resize(width(), sizeHint().height());
 }
 
 QWidget* DesignsDropdown::liveOrActiveRow(const QString& id, const QString& name,
@@ -192,6 +295,7 @@ QWidget* DesignsDropdown::liveOrActiveRow(const QString& id, const QString& name
   field->setObjectName(QStringLiteral("snb-rename"));
   field->setAccessibleName(QStringLiteral("Rename design"));
   field->setSelectAllOnFocus(true);
+  field->setCursorPosition(0);  // a long name shows its beginning
   field->setFont(theme::monospaceFont(12));
   field->setStyleSheet(
       QStringLiteral("QLineEdit { color: %1; background: transparent; border: none; }"

@@ -11,6 +11,7 @@
 #include "model/record.h"
 
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 
 namespace tindrel::ui {
@@ -33,6 +34,10 @@ class DesignsDropdown : public QFrame {
   // Rebuilds the rows from the record, the saved designs list and the working snapshot.
   void rebuild();
 
+  // Appends a command at the bottom of the list (below the design file commands); the
+  // caller connects its click. The list closes after the click.
+  QPushButton* addAction(const QString& text, const QString& objectName);
+
  signals:
   void openChanged(bool open);
   void newShedRequested();
@@ -43,12 +48,18 @@ class DesignsDropdown : public QFrame {
   void aboutToSwitchDesign();
   // A saved design became the live one.
   void designSwitched();
+  // "Open design file…", "Save design file…" and a recent file's row.
+  void openFileRequested();
+  void saveFileRequested();
+  void recentFileChosen(const QString& path);
 
  private:
   QWidget* liveOrActiveRow(const QString& id, const QString& name, const QString& dimensions,
                            bool saved);
   QWidget* clickableRow(const QString& name, const QString& dimensions, const QString& tooltip);
   void switchTo(const QString& id);
+  void rebuildRecentFiles();
+  QPushButton* commandButton(const QString& text, const QString& objectName, QWidget* parent);
 
   const model::ShedConfig& record_;
   model::KeyValueStore& store_;
@@ -56,6 +67,9 @@ class DesignsDropdown : public QFrame {
   QLabel* empty_;
   QWidget* list_;
   QVBoxLayout* rows_;
+  QLabel* recentTitle_;
+  QVBoxLayout* recent_;
+  QVBoxLayout* actions_;
   bool open_ = false;
 };
 

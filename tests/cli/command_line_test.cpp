@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "cli.h"
+#include "cli_options.h"
 #include "design_input.h"
 #include "model/catalog.h"
 #include "model/record.h"
@@ -57,6 +58,17 @@ TEST(CommandLine, HelpAndVersion) {
 TEST(CommandLine, DesignerOptionsAreNotSubcommands) {
   EXPECT_EQ(run({}).status, -1);
   EXPECT_EQ(run({"--config", "{}"}).status, -1);
+  EXPECT_EQ(run({"shed.tindrel"}).status, -1);
+}
+
+TEST(CommandLine, TheDesignerOpensOneDesignFile) {
+  UsageError error;
+  const auto options = parseDesignerOptions({"shed.tindrel", "--view", "framing"}, error);
+  ASSERT_TRUE(options) << error.message;
+  EXPECT_EQ(options->designFile, "shed.tindrel");
+  EXPECT_EQ(options->params.view, "framing");
+  EXPECT_FALSE(parseDesignerOptions({"a.tindrel", "b.tindrel"}, error));
+  EXPECT_EQ(error.message, "give one design file, not 'a.tindrel' and 'b.tindrel'");
 }
 
 TEST(CommandLine, WrongUsageExitsTwoWithUsage) {

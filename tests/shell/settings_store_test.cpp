@@ -15,6 +15,7 @@
 #include <random>
 #include <thread>
 
+#include "full_disk.h"
 #include "model/catalog.h"
 #include "model/record.h"
 #include "model/working_snapshot.h"
@@ -23,6 +24,24 @@ extern char** environ;
 
 namespace tindrel::shell {
 namespace {
+
+TEST(SettingsStore, AWriteCutShortByAFullDiskKeepsTheOldFile) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("profile.json");
+  SettingsStore store(path);
+  ASSERT_TRUE(store.set("sf_designs", "[]"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray before = file.readAll();
+  file.close();
+  {
+    const FullDisk disk(before.size() + 16);
+    EXPECT_FALSE(store.set(model::kWorkingShedKey, std::string(4000, 'x')));
+  }
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), before);
+  EXPECT_EQ(store.get("sf_designs"), "[]");
+}
 
 TEST(SettingsStore, KeepsValuesAcrossInstancesOnDisk) {
   QTemporaryDir dir;

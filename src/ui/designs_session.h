@@ -1,0 +1,75 @@
+#pragma once
+// Saved designs in the running designer: the designs manager on the profile store, the
+// designs list under the name bar, the working snapshot written every 2 seconds, and the
+// moments edits are written back to the viewed saved design (a second after the last edit,
+// before a switch, and at quit). Prompts go through the window's modal question and a
+// native input dialog.
+#include <QObject>
+#include <QTimer>
+#include <memory>
+
+#include "model/design_library.h"
+#include "model/key_value_store.h"
+#include "model/stored_designs_manager.h"
+#include "shell/working_snapshot_writer.h"
+
+namespace tindrel::ui {
+
+class DesignController;
+class DesignerWindow;
+class DesignsDropdown;
+class NameBar;
+
+class DesignsSession : public QObject, private model::LiveDesign, private model::DesignPrompts {
+  Q_OBJECT
+
+ public:
+  // Edits of a viewed saved design are written back this long after the last one.
+  static constexpr int kSaveBackMs = 1000;
+  // After the working shed is restored, the list and the name follow this much later.
+  static constexpr int kRestoreRefreshMs = 30;
+
+  // All arguments must outlive the session. The list is placed in the window, under the
+  // name bar; the periodic snapshot starts at once.
+  DesignsSession(DesignerWindow& window, DesignController& controller, model::KeyValueStore& store,
+                 NameBar& nameBar, model::DesignLibrary::RandomSource random);
+  ~DesignsSession() override;
+
+  model::StoredDesignsManager& manager() { return *manager_; }
+  DesignsDropdown& dropdown() { return *dropdown_; }
+
+  // Shows or hides the designs list (the name bar's chevron).
+  void toggleShedDropdown();
+  // Makes the working snapshot the live design again; false when there is none.
+  bool restoreWorkingShed();
+  // "New shed": nothing is lost (an edited working shed is kept as a saved design, a viewed
+  // one is saved back), then the designer starts over with the default design.
+  void newShed();
+  // Writes everything still pending: the viewed design's edits and the working snapshot.
+  void saveAll();
+
+ private:
+  // model::LiveDesign
+  const model::ShedConfig& record() const override;
+  void install(const model::ShedConfig& record) override;
+  void setName(const std::string& name) override;
+  // model::DesignPrompts
+  void askNewName(const std::string& currentName,
+                  std::function<void(std::optional<std::string>)> answer) override;
+  void confirmDelete(const std::string& name, std::function<void(bool)> answer) override;
+
+  void placeDropdown();
+  void refreshAfterChange();
+
+  DesignerWindow& window_;
+  DesignController& controller_;
+  model::KeyValueStore& store_;
+  NameBar& nameBar_;
+  model::DesignLibrary library_;
+  std::unique_ptr<model::StoredDesignsManager> manager_;
+  DesignsDropdown* dropdown_;
+  shell::WorkingSnapshotWriter writer_;
+  QTimer saveBack_;
+};
+
+}  // namespace tindrel::ui
