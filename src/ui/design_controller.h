@@ -54,6 +54,7 @@ class DesignController : public QObject {
   // What the last rebuild produced.
   const std::vector<viewport::SceneObject>& meshes() const { return model_.meshes; }
   const materials::MaterialsEstimate& estimate() const { return model_.estimate; }
+  const engine::MemberList& memberList() const { return model_.memberList; }
   const engine::SelectionMeta& selectionMeta() const { return model_.selectionMeta; }
   double zEave() const { return model_.zEave; }
   double zRidge() const { return model_.zRidge; }
