@@ -87,7 +87,7 @@ LumberTakeoffView::LumberTakeoffView(int lineWidth, QWidget* parent)
 
   notes_ = new QLabel(this);
   notes_->setObjectName(QStringLiteral("lumber-notes"));
-  notes_->setAccessibleName(QStringLiteral("Splices"));
+  notes_->setAccessibleName(QStringLiteral("Splices and unpriced sizes"));
   notes_->setProperty("dim", true);
   notes_->setWordWrap(true);
   notes_->setFont(theme::sansFont(12));
@@ -126,7 +126,7 @@ void LumberTakeoffView::showShoppingList(const materials::Takeoff& takeoff) {
       notes << text(materials::spliceLine(size.size, splice));
     }
     if (!size.sold) {
-      notes << text(materials::unsoldLine(size));
+      notes << QStringLiteral("Not in the price catalogue: ") + text(materials::unsoldLine(size));
       continue;
     }
     int row = shopping_->rowCount();
