@@ -1,6 +1,7 @@
 #include "materials/materials_estimate.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -14,11 +15,19 @@ namespace tindrel::materials {
 namespace {
 
 // The catalogue entries the rules below price from. These run only while compiling, so a name
-// missing from the catalogue stops the build instead of reaching a user.
-template <typename Entry>
-consteval const Entry& catalogued(const Entry* entry) {
-  if (entry == nullptr) throw "not in PRICE_CATALOG";
-  return *entry;
+// missing from the catalogue stops the build instead of reaching a user. They match names
+// rather than test a found pointer for null: GCC cannot compare a catalogue entry's address
+// with null at compile time once the undefined-behaviour sanitizer instruments it.
+template <typename Entry, std::size_t N>
+consteval const Entry& catalogued(const std::array<Entry, N>& entries, std::string_view wanted) {
+  for (const Entry& entry : entries) {
+    if constexpr (requires { entry.name; }) {
+      if (entry.name == wanted) return entry;
+    } else {
+      if (entry.size == wanted) return entry;  // boards go by their nominal size
+    }
+  }
+  throw "not in PRICE_CATALOG";
 }
 
 consteval double soldAt(const BoardEntry& board, double feet) {
@@ -27,19 +36,19 @@ consteval double soldAt(const BoardEntry& board, double feet) {
   return *price;
 }
 
-constexpr const SheetEntry& kOsb = catalogued(findSheet("OSB 7/16 4x8"));
-constexpr const SheetEntry& kPlywood = catalogued(findSheet("plywood 3/4 4x8"));
-constexpr const SheetEntry& kT111 = catalogued(findSheet("T1-11 4x8"));
-constexpr const RoofingEntry& kShingles = catalogued(findRoofing("shingles (bundle)"));
-constexpr const RoofingEntry& kDripEdge = catalogued(findRoofing("drip edge 10ft"));
-constexpr const RoofingEntry& kFelt = catalogued(findRoofing("felt underlayment"));
-constexpr const BoardEntry& k1x4 = catalogued(findTrimBoard("1x4"));
-constexpr const BoardEntry& k1x6 = catalogued(findTrimBoard("1x6"));
-constexpr const BoardEntry& k1x8 = catalogued(findTrimBoard("1x8"));
-constexpr const HardwareEntry& kJoistHanger = catalogued(findHardware("joist hangers"));
-constexpr const HardwareEntry& kHurricaneTie = catalogued(findHardware("hurricane ties"));
-constexpr const HardwareEntry& kNails = catalogued(findHardware("16d nails (5lb)"));
-constexpr const HardwareEntry& kScrews = catalogued(findHardware("3\" screws (5lb)"));
+constexpr const SheetEntry& kOsb = catalogued(PRICE_CATALOG.sheets, "OSB 7/16 4x8");
+constexpr const SheetEntry& kPlywood = catalogued(PRICE_CATALOG.sheets, "plywood 3/4 4x8");
+constexpr const SheetEntry& kT111 = catalogued(PRICE_CATALOG.sheets, "T1-11 4x8");
+constexpr const RoofingEntry& kShingles = catalogued(PRICE_CATALOG.roofing, "shingles (bundle)");
+constexpr const RoofingEntry& kDripEdge = catalogued(PRICE_CATALOG.roofing, "drip edge 10ft");
+constexpr const RoofingEntry& kFelt = catalogued(PRICE_CATALOG.roofing, "felt underlayment");
+constexpr const BoardEntry& k1x4 = catalogued(PRICE_CATALOG.trim, "1x4");
+constexpr const BoardEntry& k1x6 = catalogued(PRICE_CATALOG.trim, "1x6");
+constexpr const BoardEntry& k1x8 = catalogued(PRICE_CATALOG.trim, "1x8");
+constexpr const HardwareEntry& kJoistHanger = catalogued(PRICE_CATALOG.hardware, "joist hangers");
+constexpr const HardwareEntry& kHurricaneTie = catalogued(PRICE_CATALOG.hardware, "hurricane ties");
+constexpr const HardwareEntry& kNails = catalogued(PRICE_CATALOG.hardware, "16d nails (5lb)");
+constexpr const HardwareEntry& kScrews = catalogued(PRICE_CATALOG.hardware, "3\" screws (5lb)");
 
 constexpr double k1x4At8 = soldAt(k1x4, 8);
 constexpr double k1x6At16 = soldAt(k1x6, 16);

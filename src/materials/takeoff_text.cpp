@@ -29,16 +29,6 @@ std::string decimal(double value, int places) {
   return model::shortestDecimal(rounded(value, places));
 }
 
-std::string percent(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f %%", value);
-  return text;
-}
-
-std::string feetLabel(double inches) {
-  return model::shortestDecimal(rounded(inches / 12, 4)) + " ft";
-}
-
 // Columns padded to their widest cell; `right` marks the columns aligned right.
 class TextTable {
  public:
@@ -99,9 +89,9 @@ std::string shoppingSection(const Takeoff& t) {
     }
     quality.row({std::string(s.size), std::to_string(s.pieces),
                  std::to_string(s.plan.boards.size()), money(s.plan.cost), money(s.plan.lowerBound),
-                 percent(s.gap), percent(s.waste)});
+                 percentText(s.gap), percentText(s.waste)});
   }
-  quality.row({"Total", "", "", money(t.cost), money(t.lowerBound), percent(t.gap), ""});
+  quality.row({"Total", "", "", money(t.cost), money(t.lowerBound), percentText(t.gap), ""});
   return "\nShopping list (saw kerf " + inchesWithFraction(t.kerf) + " in)\n" + buy.render() +
          "\nPlan quality\n" + quality.render();
 }
@@ -109,11 +99,7 @@ std::string shoppingSection(const Takeoff& t) {
 std::string spliceSection(const Takeoff& t) {
   std::string text;
   for (const SizeTakeoff& s : t.sizes) {
-    for (const Splice& sp : s.splices) {
-      text += std::string(s.size) + " " + partText(sp.part) + " " + feetAndInches(sp.length) +
-              ": longer than any stock board, cut as " + std::to_string(sp.segments) +
-              " pieces of " + feetAndInches(sp.segmentLength) + " and spliced\n";
-    }
+    for (const Splice& sp : s.splices) text += spliceLine(s.size, sp) + "\n";
   }
   return text.empty() ? "" : "\nSplices\n" + text;
 }
@@ -121,9 +107,7 @@ std::string spliceSection(const Takeoff& t) {
 std::string unsoldSection(const Takeoff& t) {
   std::string text;
   for (const SizeTakeoff& s : t.sizes) {
-    if (s.sold) continue;
-    text += std::string(s.size) + ": " + std::to_string(s.pieces) + " pieces, " +
-            feetAndInches(s.pieceLength) + " in all\n";
+    if (!s.sold) text += unsoldLine(s) + "\n";
   }
   return text.empty() ? "" : "\nNot in the price catalogue\n" + text;
 }
@@ -205,6 +189,27 @@ std::string feetAndInches(double inches) {
 std::string cutEnds(double angleStart, double angleEnd) {
   if (rounded(angleStart, 1) == 0 && rounded(angleEnd, 1) == 0) return "square";
   return decimal(angleStart, 1) + "° / " + decimal(angleEnd, 1) + "°";
+}
+
+std::string feetLabel(double inches) {
+  return model::shortestDecimal(rounded(inches / 12, 4)) + " ft";
+}
+
+std::string percentText(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f %%", value);
+  return text;
+}
+
+std::string spliceLine(std::string_view size, const Splice& splice) {
+  return std::string(size) + " " + partText(splice.part) + " " + feetAndInches(splice.length) +
+         ": longer than any stock board, cut as " + std::to_string(splice.segments) +
+         " pieces of " + feetAndInches(splice.segmentLength) + " and spliced";
+}
+
+std::string unsoldLine(const SizeTakeoff& size) {
+  return std::string(size.size) + ": " + std::to_string(size.pieces) + " pieces, " +
+         feetAndInches(size.pieceLength) + " in all";
 }
 
 std::string boardLabel(std::string_view size, double stockInches, int number) {

@@ -20,6 +20,19 @@ std::string feetAndInches(double inches);
 // "square", or the angles of both ends off square: "22.6° / 22.6°".
 std::string cutEnds(double angleStart, double angleEnd);
 
+// A stock length in feet: "16 ft", "8 ft".
+std::string feetLabel(double inches);
+
+// One decimal: "6.7 %".
+std::string percentText(double value);
+
+// "4x6 skids 15' 10 1/2": longer than any stock board, cut as 2 pieces of 7' 11 1/4" and
+// spliced".
+std::string spliceLine(std::string_view size, const Splice& splice);
+
+// A size the catalogue does not sell: "2x3: 4 pieces, 24' 0" in all".
+std::string unsoldLine(const SizeTakeoff& size);
+
 // "16 ft 2x4 #3": a board numbered within its size and stock length.
 std::string boardLabel(std::string_view size, double stockInches, int number);
 

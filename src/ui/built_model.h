@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/framing_result.h"
+#include "engine/member_list.h"
 #include "materials/materials_estimate.h"
 #include "model/record.h"
 #include "viewport/scene_assembly.h"
@@ -14,6 +15,7 @@ namespace tindrel::ui {
 struct BuiltModel {
   std::vector<viewport::SceneObject> meshes;  // the current view's parts, layers applied
   materials::MaterialsEstimate estimate;      // priced from the new cut list
+  engine::MemberList memberList;              // every piece as cut, for the lumber takeoff
   engine::SelectionMeta selectionMeta;
   double zEave = 0;
   double zRidge = 0;

@@ -56,6 +56,7 @@ bool DesignController::render() {
     return false;
   }
   refusalSaid_ = false;
+  snapshotsAtBuild_ = document_.history().snapshotsTaken();
   document_.markChanged();
   buildModel(currentConfig(), scene_, model_);
   builtConfig_ = currentConfig();
@@ -76,6 +77,13 @@ void DesignController::keepLastModel(const std::string& refusal) {
   refusalSaid_ = true;
   // The record goes back to the one on screen, so the two never disagree.
   model::replaceConfig(currentConfig(), builtConfig_);
+  // The refused edit's undo step goes with it. A step taken before the last rebuild stays:
+  // it holds the earlier moves of the same drag, which did build.
+  if (document_.history().snapshotsTaken() != snapshotsAtBuild_) {
+    document_.history().withdrawLastSnapshot();
+    snapshotsAtBuild_ = document_.history().snapshotsTaken();
+    emit undoStateChanged();
+  }
   if (modelRevision_ == 0) {
     render();  // nothing on screen yet: build what was there before
   } else {

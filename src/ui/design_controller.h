@@ -61,6 +61,7 @@ class DesignController : public QObject {
   // What the last rebuild produced.
   const std::vector<viewport::SceneObject>& meshes() const { return model_.meshes; }
   const materials::MaterialsEstimate& estimate() const { return model_.estimate; }
+  const engine::MemberList& memberList() const { return model_.memberList; }
   const engine::SelectionMeta& selectionMeta() const { return model_.selectionMeta; }
   double zEave() const { return model_.zEave; }
   double zRidge() const { return model_.zRidge; }
@@ -75,8 +76,8 @@ class DesignController : public QObject {
   // Rebuilds everything from the live record, re-aims the camera at the model, then emits
   // rebuilt() and undoStateChanged(). A design beyond the engine's complexity budget is not
   // built: the last model stays, the record goes back to the one it was built from (and
-  // recordReplaced() tells the controls showing it), the reason is logged once until a
-  // rebuild succeeds, and the result is false.
+  // recordReplaced() tells the controls showing it), the undo step the refused edit took is
+  // withdrawn, the reason is logged once until a rebuild succeeds, and the result is false.
   bool render();
   // Sends "view_toggled"; "envelope" also switches every layer on; then rebuilds.
   void setView(const std::string& view);
@@ -169,6 +170,7 @@ class DesignController : public QObject {
   BuiltModel model_;
   model::ShedConfig builtConfig_ = model::DEFAULTS();  // the record the model on screen shows
   bool refusalSaid_ = false;
+  std::uint64_t snapshotsAtBuild_ = 0;  // the history's count at the last rebuild
   viewport::Camera camera_;
   viewport::OrbitControls controls_{camera_};
   std::string currentTemplate_ = "garden-shed";

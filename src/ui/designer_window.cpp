@@ -161,6 +161,7 @@ DesignerWindow::DesignerWindow(DesignController& controller, QWidget* parent)
           &DesignerWindow::updateUndoButtons);
   // A panel whose content changed keeps its place and refits its height.
   connect(&controller_, &DesignController::rebuilt, this, &DesignerWindow::layoutOverlays);
+  connect(materials_, &MaterialsPanel::contentChanged, this, &DesignerWindow::layoutOverlays);
 
   restack();
   updateUndoButtons();

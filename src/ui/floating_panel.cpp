@@ -1,5 +1,6 @@
 #include "ui/floating_panel.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -44,6 +45,19 @@ FloatingPanel::FloatingPanel(const QString& id, const QString& title, int width,
   bodyLayout_->setSpacing(2);
   scroll_->setWidget(body_);
   frameLayout_->addWidget(scroll_, 1);
+}
+
+QHBoxLayout* FloatingPanel::addFixedRow(RowPlace place) {
+  auto* row = new QWidget(this);
+  auto* layout = new QHBoxLayout(row);
+  if (place == RowPlace::aboveBody) {
+    layout->setContentsMargins(kBodyMargin, 0, kBodyMargin, 4);
+    frameLayout_->insertWidget(frameLayout_->indexOf(scroll_), row);
+  } else {
+    layout->setContentsMargins(kBodyMargin, 0, kBodyMargin, kBodyMargin);
+    frameLayout_->addWidget(row);
+  }
+  return layout;
 }
 
 void FloatingPanel::fitHeight(int maxHeight) {

@@ -4,6 +4,7 @@
 // their content into bodyLayout(); the window places the panel and calls fitHeight().
 #include <QFrame>
 
+class QHBoxLayout;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
@@ -21,6 +22,10 @@ class FloatingPanel : public QFrame {
   // The header row; a panel whose header holds more than the title (a close control) adds
   // to it.
   QLabel* header() { return header_; }
+  // A row that stays put while the body scrolls, with the body's side margins: above the
+  // body, under the header (tabs), or below it (actions). Returns the row's layout to fill.
+  enum class RowPlace { aboveBody, belowBody };
+  QHBoxLayout* addFixedRow(RowPlace place);
   // As tall as the content, at most `maxHeight`; the body scrolls beyond that.
   void fitHeight(int maxHeight);
 

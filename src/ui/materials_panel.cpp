@@ -3,71 +3,79 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <string>
 
 #include "materials/estimate_text.h"
+#include "materials/takeoff_text.h"
 #include "ui/design_controller.h"
+#include "ui/lumber_takeoff_view.h"
+#include "ui/panel_table.h"
 #include "ui/workspace_theme.h"
 
 namespace tindrel::ui {
 
 namespace {
 
-enum Column { kItem, kQty, kUnit, kCost, kColumns };
+enum Column { kItem, kQty, kUnit, kCost };
 
-QString price(const std::optional<double>& amount) {
-  return amount ? QStringLiteral("$") + QString::fromStdString(materials::formatMoney(*amount))
-                : QStringLiteral("–");
-}
+// The body's side margins, the scroll bar and the list's own padding.
+constexpr int kPlanLineWidth = MaterialsPanel::kWidth - 48;
 
-QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment) {
-  auto* item = new QTableWidgetItem(text);
-  item->setTextAlignment(alignment | Qt::AlignVCenter);
-  item->setFlags(Qt::ItemIsEnabled);
-  return item;
-}
+struct TabExport {
+  const char* dialogTitle;
+  const char* fileName;
+};
+constexpr TabExport kExports[] = {{"Export materials", "materials.csv"},
+                                  {"Export lumber takeoff", "lumber.csv"}};
 
 }  // namespace
 
 MaterialsPanel::MaterialsPanel(DesignController& controller, QWidget* parent)
     : FloatingPanel(QStringLiteral("materials-panel"), QStringLiteral("Materials"), kWidth, parent),
       controller_(controller) {
-  table_ = new QTableWidget(0, kColumns, this);
+  tabs_ = new QTabBar(this);
+  tabs_->setObjectName(QStringLiteral("materials-tabs"));
+  tabs_->setAccessibleName(QStringLiteral("Materials views"));
+  tabs_->setDrawBase(false);
+  tabs_->setExpanding(false);
+  tabs_->setUsesScrollButtons(false);  // two short tabs always fit
+  tabs_->setFont(theme::monoFont(12));
+  tabs_->addTab(QStringLiteral("Estimate"));
+  tabs_->addTab(QStringLiteral("Lumber"));
+  tabs_->setTabToolTip(kEstimateTab, QStringLiteral("Every material, priced"));
+  tabs_->setTabToolTip(kLumberTab, QStringLiteral("The boards to buy and how to cut them"));
+  QHBoxLayout* tabRow = addFixedRow(RowPlace::aboveBody);
+  tabRow->addWidget(tabs_);
+  tabRow->addStretch(1);
+
+  estimatePage_ = new QWidget(this);
+  auto* estimateLayout = new QVBoxLayout(estimatePage_);
+  estimateLayout->setContentsMargins(0, 0, 0, 0);
+  estimateLayout->setSpacing(2);
+  table_ = makePanelTable({QStringLiteral("Item"), QStringLiteral("Qty"), QStringLiteral("Unit"),
+                           QStringLiteral("Cost")},
+                          estimatePage_);
   table_->setObjectName(QStringLiteral("materials-table"));
   table_->setAccessibleName(QStringLiteral("Materials estimate"));
-  table_->setHorizontalHeaderLabels({QStringLiteral("Item"), QStringLiteral("Qty"),
-                                     QStringLiteral("Unit"), QStringLiteral("Cost")});
-  table_->verticalHeader()->hide();
-  table_->setShowGrid(false);
-  table_->setFocusPolicy(Qt::NoFocus);
-  table_->setSelectionMode(QAbstractItemView::NoSelection);
-  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  table_->setFont(theme::monoFont(11));
-  table_->horizontalHeader()->setFont(theme::monoFont(11, true));
-  table_->horizontalHeader()->setSectionResizeMode(kItem, QHeaderView::Stretch);
-  for (const int column : {kQty, kUnit, kCost}) {
-    table_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-  }
-  table_->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  table_->horizontalHeaderItem(kItem)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  table_->verticalHeader()->setDefaultSectionSize(20);
-  bodyLayout()->addWidget(table_);
-
-  total_ = new QLabel(this);
+  estimateLayout->addWidget(table_);
+  total_ = new QLabel(estimatePage_);
   total_->setObjectName(QStringLiteral("materials-total"));
   total_->setFont(theme::monoFont(13, true));
   total_->setAlignment(Qt::AlignRight);
-  bodyLayout()->addSpacing(6);
-  bodyLayout()->addWidget(total_);
+  estimateLayout->addSpacing(6);
+  estimateLayout->addWidget(total_);
+  bodyLayout()->addWidget(estimatePage_);
 
-  auto* actions = new QHBoxLayout;
+  lumber_ = new LumberTakeoffView(kPlanLineWidth, this);
+  lumber_->hide();
+  bodyLayout()->addWidget(lumber_);
+
+  QHBoxLayout* actions = addFixedRow(RowPlace::belowBody);
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("materials-status"));
   status_->setProperty("dim", true);
@@ -80,12 +88,35 @@ MaterialsPanel::MaterialsPanel(DesignController& controller, QWidget* parent)
   export_->setCursor(Qt::PointingHandCursor);
   actions->addWidget(status_, 1);
   actions->addWidget(export_, 0, Qt::AlignRight | Qt::AlignTop);
-  bodyLayout()->addSpacing(8);
-  bodyLayout()->addLayout(actions);
 
+  connect(tabs_, &QTabBar::currentChanged, this, &MaterialsPanel::showTab);
   connect(export_, &QPushButton::clicked, this, &MaterialsPanel::chooseFileAndExport);
-  connect(&controller_, &DesignController::rebuilt, this, &MaterialsPanel::showEstimate);
+  connect(&controller_, &DesignController::rebuilt, this, [this] {
+    showEstimate();
+    takeoff_.reset();
+    lumberShown_ = false;
+    if (isVisible() && tabs_->currentIndex() == kLumberTab) refreshLumber();
+  });
   showEstimate();
+  showTab(kEstimateTab);
+}
+
+void MaterialsPanel::showEvent(QShowEvent* event) {
+  FloatingPanel::showEvent(event);
+  if (tabs_->currentIndex() == kLumberTab && !lumberShown_) refreshLumber();
+}
+
+void MaterialsPanel::showTab(int tab) {
+  estimatePage_->setVisible(tab == kEstimateTab);
+  lumber_->setVisible(tab == kLumberTab);
+  status_->clear();
+  export_->setToolTip(tab == kLumberTab ? QStringLiteral("Save the lumber takeoff as CSV")
+                                        : QStringLiteral("Save the estimate as CSV"));
+  if (tab == kLumberTab && !lumberShown_) {
+    refreshLumber();  // emits contentChanged()
+  } else {
+    emit contentChanged();
+  }
 }
 
 void MaterialsPanel::showEstimate() {
@@ -93,31 +124,42 @@ void MaterialsPanel::showEstimate() {
   table_->setRowCount(0);
   const char* group = nullptr;
   for (const materials::EstimateRow& row : materials::estimateRows(estimate)) {
-    int at = table_->rowCount();
     if (group == nullptr || std::string(group) != row.group) {
       group = row.group;
-      table_->insertRow(at);
-      QTableWidgetItem* heading = cell(QString::fromUtf8(group).toUpper(), Qt::AlignLeft);
-      heading->setForeground(theme::kAccent);
-      table_->setItem(at, kItem, heading);
-      table_->setSpan(at, kItem, 1, kColumns);
-      ++at;
+      addGroupHeading(*table_, QString::fromUtf8(group).toUpper());
     }
+    const int at = table_->rowCount();
     table_->insertRow(at);
-    table_->setItem(at, kItem, cell(QString::fromStdString(row.shown.item), Qt::AlignLeft));
-    table_->setItem(at, kQty, cell(QString::fromStdString(row.shown.quantity), Qt::AlignRight));
-    table_->setItem(at, kUnit, cell(price(row.unitCost), Qt::AlignRight));
-    table_->setItem(at, kCost, cell(price(row.cost), Qt::AlignRight));
+    table_->setItem(at, kItem, panelCell(QString::fromStdString(row.shown.item), Qt::AlignLeft));
+    table_->setItem(at, kQty,
+                    panelCell(QString::fromStdString(row.shown.quantity), Qt::AlignRight));
+    table_->setItem(at, kUnit, panelCell(priceText(row.unitCost), Qt::AlignRight));
+    table_->setItem(at, kCost, panelCell(priceText(row.cost), Qt::AlignRight));
   }
-  // The panel's body scrolls; the table itself shows every row.
-  int height = table_->horizontalHeader()->sizeHint().height() + 2;
-  for (int r = 0; r < table_->rowCount(); ++r) height += table_->rowHeight(r);
-  table_->setFixedHeight(height);
-  total_->setText(QStringLiteral("Total  ") + price(estimate.totalCost));
+  fitTableHeight(*table_);
+  total_->setText(QStringLiteral("Total  ") + priceText(estimate.totalCost));
+  // The body's layout holds the page's size from before: it asks again.
+  estimatePage_->updateGeometry();
+}
+
+const materials::Takeoff& MaterialsPanel::takeoff() {
+  if (!takeoff_) takeoff_ = materials::makeTakeoff(controller_.memberList());
+  return *takeoff_;
+}
+
+void MaterialsPanel::refreshLumber() {
+  lumber_->showTakeoff(takeoff());
+  lumberShown_ = true;
+  emit contentChanged();
+}
+
+std::string MaterialsPanel::shownCsv() {
+  return tabs_->currentIndex() == kLumberTab ? materials::formatTakeoffCsv(takeoff())
+                                             : materials::formatEstimateCsv(controller_.estimate());
 }
 
 bool MaterialsPanel::exportCsv(const QString& path) {
-  const std::string csv = materials::formatEstimateCsv(controller_.estimate());
+  const std::string csv = shownCsv();
   QSaveFile file(path);
   const bool written =
       file.open(QIODevice::WriteOnly) &&
@@ -133,8 +175,9 @@ bool MaterialsPanel::exportCsv(const QString& path) {
 }
 
 void MaterialsPanel::chooseFileAndExport() {
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export materials"),
-                                                    QStringLiteral("materials.csv"),
+  const TabExport& shown = kExports[tabs_->currentIndex() == kLumberTab ? 1 : 0];
+  const QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8(shown.dialogTitle),
+                                                    QString::fromUtf8(shown.fileName),
                                                     QStringLiteral("CSV files (*.csv)"));
   if (!path.isEmpty()) exportCsv(path);
 }

@@ -71,6 +71,13 @@ QHeaderView { background: transparent; border: none; }
 QHeaderView::section { background: transparent; color: %8; border: none;
                        border-bottom: 1px solid %5; padding: 2px 6px; }
 QTableWidget::item { padding: 0px 6px; }
+QListWidget { background: transparent; border: none; color: %3; }
+QListWidget::item { padding: 1px 6px; }
+QTabBar { background: transparent; }
+QTabBar::tab { background: transparent; color: %8; border: none;
+               border-bottom: 2px solid transparent; padding: 4px 10px; margin-right: 6px; }
+QTabBar::tab:selected { color: %7; border-bottom-color: %7; }
+QTabBar::tab:hover:!selected { color: %3; }
 QScrollBar:vertical { background: transparent; width: 8px; margin: 2px; }
 QScrollBar::handle:vertical { background: %5; border-radius: 3px; min-height: 24px; }
 QScrollBar::add-line, QScrollBar::sub-line, QScrollBar::add-page, QScrollBar::sub-page {

@@ -79,6 +79,38 @@ TEST(UndoHistory, ABatchIsOneStepUntilItEnds) {
   EXPECT_EQ(history.undoDepth(), 2u);
 }
 
+// A withdrawn snapshot leaves the history exactly as it was before it: the redo steps it
+// emptied, or the oldest step it pushed out, come back.
+TEST(UndoHistory, AWithdrawnSnapshotLeavesNoTrace) {
+  UndoHistory history;
+  ShedConfig live = withWidth(0);
+  for (int i = 1; i <= 100; ++i) {
+    history.snapshot(live);
+    live["WIDTH"] = i;
+  }
+  history.beginBatch(live);  // the 101st step pushes width 0 out
+  EXPECT_TRUE(history.withdrawLastSnapshot());
+  EXPECT_FALSE(history.batchOpen()) << "the next edit takes a step of its own";
+  EXPECT_FALSE(history.withdrawLastSnapshot()) << "only the latest snapshot";
+  std::size_t steps = 0;
+  while (auto r = history.undo(live)) {
+    live = *r;
+    ++steps;
+  }
+  EXPECT_EQ(steps, 100u);
+  EXPECT_EQ(live["WIDTH"], 0) << "the step pushed out comes back";
+
+  ShedConfig now = *history.redo(live);  // width 1, 99 redo steps ahead
+  history.snapshot(now);
+  EXPECT_TRUE(history.withdrawLastSnapshot());
+  EXPECT_EQ(history.redoDepth(), 99u);
+  EXPECT_EQ((*history.redo(now))["WIDTH"], 2) << "the redo steps come back";
+
+  history.snapshot(now);
+  history.undo(now);
+  EXPECT_FALSE(history.withdrawLastSnapshot()) << "an undo settles the snapshot";
+}
+
 TEST(UndoHistory, EmptyStacksGiveNothingAndClearCloses) {
   UndoHistory history;
   EXPECT_FALSE(history.undo(DEFAULTS()));

@@ -72,6 +72,49 @@ TEST(DesignController, ARefusedRebuildKeepsTheLastModelAndRecordAndSaysWhyOnce) 
   EXPECT_TRUE(controller.render()) << "the kept record still builds";
 }
 
+// Eight windows with 100 × 100 muntin grids: far past the build budget.
+void addRefusedWindows(model::ShedConfig& record) {
+  for (int i = 0; i < 8; ++i) {
+    record["WINDOWS"].push_back({{"wall", "east"}, {"grid_rows", 100}, {"grid_cols", 100}});
+  }
+}
+
+TEST(DesignController, ARefusedEditIsNotAppliedToTheHistory) {
+  RecordingEventSink events;
+  DesignController controller(events);
+  controller.start({});
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+
+  // A discrete edit after an undo: the refusal takes back its step and the redo step returns.
+  controller.setParam("WIDTH", 12);
+  controller.endEdit();
+  ASSERT_TRUE(controller.doUndo());
+  const model::ShedConfig before = controller.currentConfig();
+  controller.snapshot();
+  addRefusedWindows(controller.currentConfig());
+  EXPECT_FALSE(controller.render());
+  EXPECT_EQ(controller.currentConfig(), before);
+  EXPECT_EQ(controller.history().undoDepth(), 0u);
+  ASSERT_TRUE(controller.canRedo());
+  ASSERT_TRUE(controller.doRedo());
+  EXPECT_EQ(controller.currentConfig()["WIDTH"], 12);
+
+  // A drag that builds, then goes past the budget: its one step stays and undoes the drag.
+  controller.setParam("DEPTH", 14);
+  controller.setParam("DEPTH", 18);
+  controller.beginEdit();
+  addRefusedWindows(controller.currentConfig());
+  EXPECT_FALSE(controller.render());
+  EXPECT_EQ(controller.currentConfig()["DEPTH"], 18);
+  controller.endEdit();
+  EXPECT_EQ(controller.history().undoDepth(), 2u);
+  ASSERT_TRUE(controller.doUndo());
+  EXPECT_EQ(controller.currentConfig()["DEPTH"], before["DEPTH"]);
+  EXPECT_EQ(controller.currentConfig()["WIDTH"], 12);
+  qInstallMessageHandler(previous);
+}
+
 TEST(DesignController, ARefusedStartupConfigBuildsTheDefaults) {
   model::StartupParams params;
   std::string windows;

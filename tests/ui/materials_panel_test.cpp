@@ -1,20 +1,26 @@
-// The materials panel: the estimate of the live design, refreshed by every rebuild, and its
-// CSV export, which must equal what the command line prints.
+// The materials panel: the estimate and the lumber takeoff of the live design, refreshed by
+// every rebuild, and their CSV export, which must equal what the command line prints.
 #include "ui/materials_panel.h"
 
 #include <sys/resource.h>
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QProcess>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <csignal>
 
 #include "designer_window_test.h"
+#include "engine/framing.h"
+#include "materials/takeoff_text.h"
 #include "ui/floating_actions.h"
 #include "ui/icon_button.h"
+#include "ui/lumber_takeoff_view.h"
 
 namespace tindrel::ui {
 namespace {
@@ -23,13 +29,45 @@ class MaterialsPanelTest : public DesignerWindowTest {
  protected:
   MaterialsPanel& panel() { return window_->materialsPanel(); }
 
-  QByteArray commandLineCsv(const QStringList& extra = {}) {
+  QByteArray commandLineCsv(const QStringList& extra = {},
+                            const QString& command = QStringLiteral("estimate")) {
     QProcess cli;
-    cli.start(QStringLiteral(TINDREL_EXECUTABLE),
-              QStringList{"estimate", "--format", "csv"} + extra);
+    cli.start(QStringLiteral(TINDREL_EXECUTABLE), QStringList{command, "--format", "csv"} + extra);
     EXPECT_TRUE(cli.waitForFinished(60000));
     EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
     return cli.readAllStandardOutput();
+  }
+
+  // The live design as a file the command line reads.
+  QString designFile(const QTemporaryDir& dir) {
+    QFile design(dir.filePath("design.json"));
+    EXPECT_TRUE(design.open(QIODevice::WriteOnly));
+    design.write(QByteArray::fromStdString(controller_->currentConfig().dump()));
+    return design.fileName();
+  }
+
+  // The plan's board lines as a screen reader reads them (unwrapped), without size headings.
+  QStringList planLines() {
+    QListWidget& plan = panel().lumber().plan();
+    QStringList lines;
+    for (int row = 0; row < plan.count(); ++row) {
+      const QVariant whole = plan.item(row)->data(Qt::AccessibleTextRole);
+      if (whole.isValid()) lines << whole.toString();
+    }
+    return lines;
+  }
+
+  // What the command line's takeoff lists as the cutting plan of the live design.
+  QStringList expectedPlanLines() {
+    const engine::FramingResult framing = engine::buildFraming(controller_->currentConfig());
+    QStringList lines;
+    for (const materials::SizeTakeoff& size : materials::makeTakeoff(framing.memberList).sizes) {
+      if (!size.sold) continue;
+      for (const std::string& line : materials::cuttingPlanLines(size)) {
+        lines << QString::fromStdString(line);
+      }
+    }
+    return lines;
   }
 
   static QByteArray contents(const QString& path) {
@@ -84,11 +122,62 @@ TEST_F(MaterialsPanelTest, TheExportedFileIsTheCommandLinesCsvByteForByte) {
   // The live design, not the defaults.
   controller_->setParam("DEPTH", 20);
   ASSERT_TRUE(panel().exportCsv(path));
-  QFile design(dir.filePath("design.json"));
-  ASSERT_TRUE(design.open(QIODevice::WriteOnly));
-  design.write(QByteArray::fromStdString(controller_->currentConfig().dump()));
-  design.close();
-  EXPECT_EQ(contents(path), commandLineCsv({design.fileName()}));
+  EXPECT_EQ(contents(path), commandLineCsv({designFile(dir)}));
+
+  // On the Lumber tab, the takeoff's CSV.
+  panel().tabs().setCurrentIndex(MaterialsPanel::kLumberTab);
+  const QString lumber = dir.filePath("lumber.csv");
+  ASSERT_TRUE(panel().exportCsv(lumber));
+  EXPECT_EQ(contents(lumber), commandLineCsv({designFile(dir)}, QStringLiteral("takeoff")));
+  EXPECT_EQ(panel().status().text(), QStringLiteral("Saved lumber.csv"));
+}
+
+TEST_F(MaterialsPanelTest, TheLumberTabListsEveryBoardAndFollowsEachRebuild) {
+  open();
+  QTest::mouseClick(window_->floatingActions().materials(), Qt::LeftButton);
+  ASSERT_TRUE(panel().isVisible());
+  QTabBar& tabs = panel().tabs();
+
+  // Tabs as assistive technology sees them.
+  QAccessibleInterface* tabList = QAccessible::queryAccessibleInterface(&tabs);
+  ASSERT_NE(tabList, nullptr);
+  EXPECT_EQ(tabList->role(), QAccessible::PageTabList);
+  QStringList tabNames;
+  for (int i = 0; i < tabList->childCount(); ++i) {  // the tabs, then the scroll buttons
+    if (tabList->child(i)->role() == QAccessible::PageTab) {
+      tabNames << tabList->child(i)->text(QAccessible::Name);
+    }
+  }
+  EXPECT_EQ(tabNames, (QStringList{"Estimate", "Lumber"}));
+
+  // Reached from the keyboard: the arrow key moves to Lumber.
+  EXPECT_NE(tabs.focusPolicy() & Qt::TabFocus, 0);
+  tabs.setFocus(Qt::TabFocusReason);
+  QTest::keyClick(&tabs, Qt::Key_Right);
+  ASSERT_EQ(tabs.currentIndex(), MaterialsPanel::kLumberTab);
+  EXPECT_TRUE(panel().lumber().isVisible());
+  EXPECT_FALSE(panel().table().isVisible());
+
+  const QStringList defaults = planLines();
+  EXPECT_EQ(defaults, expectedPlanLines());
+  ASSERT_FALSE(defaults.isEmpty());
+  EXPECT_TRUE(defaults.front().startsWith(QStringLiteral("16 ft 2x4 #1: ")))
+      << defaults.front().toStdString();
+  QTableWidget& shopping = panel().lumber().shoppingList();
+  EXPECT_EQ(shopping.item(0, 0)->text(), QStringLiteral("2X4"));
+  EXPECT_TRUE(panel().lumber().total().text().startsWith(QStringLiteral("Total  $")));
+  EXPECT_TRUE(panel().lumber().notes().text().contains(QStringLiteral("4x6 skids")))
+      << "the skids are longer than any 4x6 sold";
+
+  // A parameter change rebuilds, and the tab shows the new design's plan.
+  QTest::mouseClick(window_->floatingActions().materials(), Qt::LeftButton);
+  controller_->setParam("WIDTH", 14);
+  QTest::mouseClick(window_->floatingActions().materials(), Qt::LeftButton);
+  ASSERT_TRUE(panel().lumber().isVisible());
+  EXPECT_EQ(planLines(), expectedPlanLines());
+  controller_->setParam("DEPTH", 10);
+  EXPECT_EQ(planLines(), expectedPlanLines()) << "refreshed while shown";
+  EXPECT_NE(planLines(), defaults);
 }
 
 TEST_F(MaterialsPanelTest, AFailedWriteSaysSoAndKeepsTheOldFile) {
