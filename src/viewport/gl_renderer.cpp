@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "viewport/shader_sources.h"
+#include "viewport/texture_stretch.h"
 
 namespace tindrel::viewport {
 
@@ -202,6 +203,7 @@ GlRenderer::GlRenderer(SceneEnvironment environment)
                ground.data(), GL_STATIC_DRAW);
   setVertexLayout(true);
   ground_.vertexCount = 6;
+  groundTriangles_ = {-h, -h, z, h, -h, z, h, h, z, -h, -h, z, h, h, z, -h, h, z};
 
   // The grid: its two centre lines first so they can take their own colour.
   std::vector<float> grid;
@@ -285,14 +287,31 @@ void GlRenderer::setWideLines(std::vector<float> segments, std::uint32_t color, 
   wideLineWidth_ = widthPixels;
 }
 
-GLuint GlRenderer::textureFor(const TexturePtr& image) {
+bool GlRenderer::filterAnisotropically(const std::vector<float>& triangles) const {
+  return anisotropicFrame_ &&
+         worstTextureStretch(triangles, cameraPosition_, cameraForward_) <= kMaxAnisotropicStretch;
+}
+
+GLuint GlRenderer::textureFor(const TexturePtr& image, bool anisotropic) {
   if (!image || image->image.isNull()) return 0;
   GpuTexture& entry = textures_[image.get()];
   // A different image may reuse the address of one that is gone; compare the owner too.
   const bool current =
       entry.texture && entry.source.lock() == image && entry.version == image->version;
-  if (current) return entry.texture.id();
+  if (!current) upload(entry, image);
+  const float wanted = anisotropic ? static_cast<float>(image->anisotropy) : 1.0f;
+  if (anisotropySupported_ && wanted != entry.anisotropy) {
+    GLfloat maxAnisotropy = 1;
+    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY, &maxAnisotropy);
+    glBindTexture(GL_TEXTURE_2D, entry.texture.id());
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY,
+                    std::clamp(wanted, 1.0f, maxAnisotropy));
+    entry.anisotropy = wanted;
+  }
+  return entry.texture.id();
+}
 
+void GlRenderer::upload(GpuTexture& entry, const TexturePtr& image) {
   entry.source = image;
   entry.version = image->version;
   if (!entry.texture) entry.texture = makeTexture();
@@ -308,18 +327,12 @@ GLuint GlRenderer::textureFor(const TexturePtr& image) {
   const GLint wrap = image->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  if (anisotropySupported_) {
-    GLfloat maxAnisotropy = 1;
-    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY, &maxAnisotropy);
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY,
-                    std::clamp(static_cast<GLfloat>(image->anisotropy), 1.0f, maxAnisotropy));
-  }
-  return entry.texture.id();
 }
 
 void GlRenderer::setFrameUniforms(const Camera& camera) {
   viewProjection_ = (camera.projectionMatrix() * camera.viewMatrix()).toFloat();
   cameraPosition_ = camera.position;
+  cameraForward_ = normalized(camera.target - camera.position);
 
   glUseProgram(programs_->surface.id());
   glUniformMatrix4fv(programs_->surfaceViewProjection, 1, GL_FALSE, viewProjection_.data());
@@ -350,8 +363,9 @@ void GlRenderer::setFrameUniforms(const Camera& camera) {
 }
 
 void GlRenderer::draw(const std::vector<SceneObject>& objects, const Camera& camera, int width,
-                      int height, GLuint framebuffer) {
+                      int height, GLuint framebuffer, const FrameQuality& quality) {
   if (objects.size() != model_.size()) setModel(objects);  // a rebuild nobody announced
+  anisotropicFrame_ = quality.anisotropic;
 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, width, height);
@@ -417,7 +431,7 @@ void GlRenderer::draw(const std::vector<SceneObject>& objects, const Camera& cam
 }
 
 void GlRenderer::drawSky(const Camera& camera) {
-  const GLuint sky = textureFor(environment_.sky);
+  const GLuint sky = textureFor(environment_.sky, false);
   if (sky == 0) return;
   Mat4 rotation = camera.viewMatrix();
   rotation.at(0, 3) = rotation.at(1, 3) = rotation.at(2, 3) = 0;  // directions only
@@ -436,7 +450,7 @@ void GlRenderer::drawSky(const Camera& camera) {
 }
 
 void GlRenderer::drawGround() {
-  const GLuint grass = textureFor(environment_.ground);
+  const GLuint grass = textureFor(environment_.ground, filterAnisotropically(groundTriangles_));
   glUseProgram(programs_->surface.id());
   glUniform3f(programs_->baseColor, 1, 1, 1);
   glUniform1f(programs_->opacity, 1);
@@ -467,7 +481,9 @@ void GlRenderer::drawGrid() {
 
 void GlRenderer::drawSurface(const SceneObject& object, const GpuMesh& mesh) {
   const Material& material = object.material;
-  const GLuint texture = material.kind == MaterialKind::textured ? textureFor(material.texture) : 0;
+  const GLuint texture = material.kind == MaterialKind::textured
+                             ? textureFor(material.texture, filterAnisotropically(object.positions))
+                             : 0;
   const auto color = srgbToLinear(material.color);
   glUseProgram(programs_->surface.id());
   glUniform3f(programs_->baseColor, color[0], color[1], color[2]);

@@ -13,6 +13,7 @@
 
 #include "viewport/camera.h"
 #include "viewport/environment.h"
+#include "viewport/frame_quality.h"
 #include "viewport/gl_objects.h"
 #include "viewport/scene_object.h"
 
@@ -34,9 +35,12 @@ class GlRenderer {
   void setModel(const std::vector<SceneObject>& objects);
 
   // Draws the scene into `framebuffer` (already sized width × height pixels). `objects` is
-  // the list last given to setModel, possibly with changed visibility or colours.
+  // the list last given to setModel, possibly with changed visibility or colours. Without
+  // anisotropic filtering in `quality` no texture uses it; multisampling and resolution are
+  // the framebuffer's business. A surface seen so obliquely that filtering it anisotropically
+  // could cost seconds is filtered without, whatever the quality.
   void draw(const std::vector<SceneObject>& objects, const Camera& camera, int width, int height,
-            GLuint framebuffer);
+            GLuint framebuffer, const FrameQuality& quality = FrameQuality::full());
 
   // Lines wider than one pixel (the selection outline), drawn over the model with depth
   // testing: 6 floats per segment in world feet. An empty list draws nothing.
@@ -54,10 +58,13 @@ class GlRenderer {
     std::weak_ptr<TextureImage> source;
     std::uint64_t version = 0;
     GlTexture texture;
+    float anisotropy = 1;  // as last set on the texture
   };
   struct Programs;
 
-  GLuint textureFor(const TexturePtr& image);
+  GLuint textureFor(const TexturePtr& image, bool anisotropic);
+  void upload(GpuTexture& entry, const TexturePtr& image);
+  bool filterAnisotropically(const std::vector<float>& triangles) const;
   void drawSky(const Camera& camera);
   void drawGround();
   void drawGrid();
@@ -71,6 +78,7 @@ class GlRenderer {
   std::vector<GpuMesh> model_;
   std::unordered_map<const TextureImage*, GpuTexture> textures_;
   GpuMesh ground_;
+  std::vector<float> groundTriangles_;
   GpuMesh grid_;
   GLsizei gridCentreVertices_ = 0;
   GlVertexArray emptyVertexArray_;  // core profile needs one bound even for generated vertices
@@ -78,8 +86,10 @@ class GlRenderer {
   std::uint32_t wideLineColor_ = 0;
   float wideLineWidth_ = 1;
   bool anisotropySupported_ = false;
+  bool anisotropicFrame_ = true;  // the quality of the frame being drawn allows it
   std::array<float, 16> viewProjection_{};
   Vec3 cameraPosition_;
+  Vec3 cameraForward_;
 };
 
 // 0xRRGGBB sRGB → linear components in [0, 1].
