@@ -10,12 +10,14 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <random>
 
 #include "selection/selection.h"
 #include "selection/selection_outline.h"
 #include "ui/design_controller.h"
 #include "viewport/environment_textures.h"
+#include "viewport/frame_timing.h"
 
 namespace tindrel::ui {
 
@@ -23,6 +25,19 @@ namespace {
 
 constexpr double kMaxPixelRatio = 2;
 constexpr int kFallbackFrameMs = 16;
+// A dragged value whose rebuilds stop for this long has settled: the full frame follows.
+constexpr int kEditSettleMs = 200;
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+std::string describe(const viewport::FrameQuality& quality) {
+  if (quality.isFull()) return "full";
+  return "cheap " + std::to_string(std::lround(quality.resolutionScale * 100)) + "%";
+}
 
 QSurfaceFormat coreProfileFormat() {
   QSurfaceFormat format;
@@ -50,12 +65,21 @@ ViewportWidget::ViewportWidget(DesignController& controller, QWidget* parent)
   frameTimer_.setTimerType(Qt::PreciseTimer);
   connect(&frameTimer_, &QTimer::timeout, this, &ViewportWidget::advanceFrame);
   frameTimer_.start();
-  connect(&controller_, &DesignController::pictureChanged, this, &ViewportWidget::requestFrame);
+  connect(&controller_, &DesignController::pictureChanged, this, [this] { requestFrame(); });
   // The rebuild re-aimed the camera; the offset is applied to the new projection.
   connect(&controller_, &DesignController::rebuilt, this, [this] {
+    if (controller_.history().batchOpen()) {
+      lastEditRebuild_ = Clock::now();
+      editSettleTimer_.start();
+    }
+    requestFrame("rebuild");
     applySidebarViewOffset();
-    requestFrame();
   });
+  editSettleTimer_.setSingleShot(true);
+  editSettleTimer_.setInterval(kEditSettleMs);
+  connect(&editSettleTimer_, &QTimer::timeout, this, [this] { requestFrame("settle"); });
+  logFrames_ = viewport::FrameTiming::requested();
+  connect(this, &QOpenGLWidget::frameSwapped, this, &ViewportWidget::framePresented);
 }
 
 ViewportWidget::~ViewportWidget() {
@@ -69,6 +93,7 @@ void ViewportWidget::releaseGl() {
   makeCurrent();
   renderer_.reset();
   target_ = viewport::MultisampleTarget();
+  cheapTarget_ = viewport::MultisampleTarget(0);
   doneCurrent();
 }
 
@@ -76,8 +101,9 @@ double ViewportWidget::renderPixelRatio() const {
   return std::min(devicePixelRatioF(), kMaxPixelRatio);
 }
 
-void ViewportWidget::requestFrame() {
+void ViewportWidget::requestFrame(const char* trigger) {
   redrawPending_ = true;
+  if (pendingTrigger_.empty()) pendingTrigger_ = trigger;
   if (frameTimer_.isActive()) return;
   // The window may have moved to a display with another refresh rate since the last start.
   frameTimer_.setInterval(frameIntervalMs(screen()));
@@ -93,7 +119,13 @@ void ViewportWidget::advanceFrame() {
     return;
   }
   redrawPending_ = false;
+  if (pendingTrigger_.empty()) pendingTrigger_ = "glide";
   update();
+}
+
+bool ViewportWidget::interacting() const {
+  if (!controller_.controls().settled()) return true;
+  return controller_.history().batchOpen() && editSettleTimer_.isActive();
 }
 
 void ViewportWidget::initializeGL() {
@@ -110,7 +142,7 @@ void ViewportWidget::initializeGL() {
   connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &ViewportWidget::releaseGl,
           Qt::UniqueConnection);
   addLogoWhenRead();
-  requestFrame();
+  requestFrame("start");
 }
 
 // The grass is usable at once; the logo is read after start-up and drawn into it, and the
@@ -121,7 +153,7 @@ void ViewportWidget::addLogoWhenRead() {
     const QImage logo = viewport::loadGrassLogo();
     if (logo.isNull()) return;
     viewport::drawLogoOverlay(*renderer_->environment().ground, logo);
-    requestFrame();
+    requestFrame("texture");
   });
 }
 
@@ -131,6 +163,7 @@ void ViewportWidget::resizeEvent(QResizeEvent* event) {
 }
 
 void ViewportWidget::followSize() {
+  requestFrame("resize");
   // A zero-sized area (a collapsed layout) keeps the aspect the camera had.
   if (width() > 0 && height() > 0) {
     viewport::resizeCamera(controller_.camera(), width(), height());
@@ -171,17 +204,41 @@ void ViewportWidget::paintGL() {
                             selection::kSelectionOutlineWidth);
     uploadedOutline_ = controller_.outlineRevision();
   }
-  const double ratio = renderPixelRatio();
+  frameStartedAt_ = Clock::now();
+  drawnQuality_ = quality_.next(interacting());
+  drawnTrigger_ = pendingTrigger_.empty() ? "expose" : pendingTrigger_;
+  pendingTrigger_.clear();
+  viewport::MultisampleTarget& target = drawnQuality_.multisample ? target_ : cheapTarget_;
+  const double ratio = renderPixelRatio() * drawnQuality_.resolutionScale;
   const int drawWidth = std::max(1, static_cast<int>(std::lround(width() * ratio)));
   const int drawHeight = std::max(1, static_cast<int>(std::lround(height() * ratio)));
-  target_.resize(drawWidth, drawHeight);
+  target.resize(drawWidth, drawHeight);
   renderer_->draw(controller_.meshes(), controller_.camera(), drawWidth, drawHeight,
-                  target_.framebuffer());
+                  target.framebuffer(), drawnQuality_);
   const double fullRatio = devicePixelRatioF();
-  target_.resolveTo(defaultFramebufferObject(),
-                    std::max(1, static_cast<int>(std::lround(width() * fullRatio))),
-                    std::max(1, static_cast<int>(std::lround(height() * fullRatio))));
+  target.resolveTo(defaultFramebufferObject(),
+                   std::max(1, static_cast<int>(std::lround(width() * fullRatio))),
+                   std::max(1, static_cast<int>(std::lround(height() * fullRatio))));
   ++framesDrawn_;
+}
+
+void ViewportWidget::framePresented() {
+  if (drawnTrigger_.empty()) return;  // nothing of ours was drawn
+  const double frameMs = millisecondsSince(frameStartedAt_);
+  quality_.recordFrame(drawnQuality_, frameMs);
+  // A cheap frame drawn while the motion was ending still owes the full one.
+  if (!drawnQuality_.isFull() && !interacting()) requestFrame("settle");
+  if (logFrames_) {
+    const double sinceStart = viewport::millisecondsSinceProcessStart();
+    if (!framePresentedOnce_)
+      std::fprintf(stderr, "%s\n", viewport::firstFrameLine(sinceStart).c_str());
+    std::fprintf(
+        stderr, "%s\n",
+        viewport::presentedFrameLine(sinceStart, frameMs, drawnTrigger_, describe(drawnQuality_))
+            .c_str());
+  }
+  framePresentedOnce_ = true;
+  drawnTrigger_.clear();
 }
 
 bool ViewportWidget::event(QEvent* event) {
@@ -191,7 +248,7 @@ bool ViewportWidget::event(QEvent* event) {
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
       // Accepting every touch keeps Qt from also turning it into mouse events.
-      if (input_.touch(static_cast<const QTouchEvent&>(*event), height())) requestFrame();
+      if (input_.touch(static_cast<const QTouchEvent&>(*event), height())) requestFrame("orbit");
       event->accept();
       return true;
     default:
@@ -205,7 +262,7 @@ void ViewportWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void ViewportWidget::mouseMoveEvent(QMouseEvent* event) {
-  if (input_.move(*event, height())) requestFrame();
+  if (input_.move(*event, height())) requestFrame("orbit");
 }
 
 void ViewportWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -223,7 +280,7 @@ void ViewportWidget::mouseReleaseEvent(QMouseEvent* event) {
 void ViewportWidget::wheelEvent(QWheelEvent* event) {
   if (!input_.wheel(*event)) return;
   event->accept();
-  requestFrame();
+  requestFrame("orbit");
 }
 
 }  // namespace tindrel::ui
