@@ -7,6 +7,7 @@
 #include <QSurfaceFormat>
 #include <QTouchEvent>
 #include <QWheelEvent>
+#include <QWindow>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -79,6 +80,8 @@ ViewportWidget::ViewportWidget(DesignController& controller, QWidget* parent)
   editSettleTimer_.setInterval(kEditSettleMs);
   connect(&editSettleTimer_, &QTimer::timeout, this, [this] { requestFrame("settle"); });
   logFrames_ = viewport::FrameTiming::requested();
+  // The window shows the shed first and its textures as they are drawn.
+  controller_.textures().drawInBackground();
   connect(this, &QOpenGLWidget::frameSwapped, this, &ViewportWidget::framePresented);
 }
 
@@ -114,8 +117,10 @@ void ViewportWidget::advanceFrame() {
   viewport::OrbitControls& controls = controller_.controls();
   const bool cameraMoves = !controls.settled();
   controls.update();
+  if (renderer_ && renderer_->texturesArrived()) requestFrame("texture");
   if (!cameraMoves && !redrawPending_) {
-    frameTimer_.stop();
+    // Ticking on while textures are drawn elsewhere notices when they are ready.
+    if (!renderer_ || !renderer_->texturesWaiting()) frameTimer_.stop();
     return;
   }
   redrawPending_ = false;
@@ -133,28 +138,14 @@ void ViewportWidget::initializeGL() {
     qWarning("The 3D view cannot be drawn: %s", reason->c_str());
     return;
   }
-  std::random_device seed;
-  std::mt19937 rng(seed());
-  renderer_ = std::make_unique<viewport::GlRenderer>(viewport::makeSceneEnvironment(rng));
+  renderer_ = std::make_unique<viewport::GlRenderer>(
+      viewport::makeSceneEnvironmentInBackground(std::random_device{}()));
   uploadedRevision_ = 0;
   uploadedOutline_ = 0;
   // The widget's context goes away with its top-level window; free the GL objects first.
   connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &ViewportWidget::releaseGl,
           Qt::UniqueConnection);
-  addLogoWhenRead();
   requestFrame("start");
-}
-
-// The grass is usable at once; the logo is read after start-up and drawn into it, and the
-// renderer notices the texture's new version at the next frame.
-void ViewportWidget::addLogoWhenRead() {
-  QTimer::singleShot(0, this, [this] {
-    if (!renderer_) return;
-    const QImage logo = viewport::loadGrassLogo();
-    if (logo.isNull()) return;
-    viewport::drawLogoOverlay(*renderer_->environment().ground, logo);
-    requestFrame("texture");
-  });
 }
 
 void ViewportWidget::resizeEvent(QResizeEvent* event) {
@@ -195,6 +186,10 @@ void ViewportWidget::applySidebarViewOffset() {
 
 void ViewportWidget::paintGL() {
   if (!renderer_ || width() <= 0 || height() <= 0) return;
+  // Qt also paints while the window is being shown, before it is on screen; that picture
+  // would be thrown away, and the first one seen would wait for it.
+  const QWindow* shown = window()->windowHandle();
+  if (shown == nullptr || !shown->isExposed()) return;
   if (uploadedRevision_ != controller_.modelRevision()) {
     renderer_->setModel(controller_.meshes());
     uploadedRevision_ = controller_.modelRevision();
@@ -205,7 +200,10 @@ void ViewportWidget::paintGL() {
     uploadedOutline_ = controller_.outlineRevision();
   }
   frameStartedAt_ = Clock::now();
-  drawnQuality_ = quality_.next(interacting());
+  redrawPending_ = false;  // this frame answers every request so far
+  // The first frames, drawn before the textures are, stand in for the full one that follows.
+  const bool provisional = framesDrawn_ == 0 || renderer_->texturesWaiting();
+  drawnQuality_ = quality_.next(interacting() || provisional);
   drawnTrigger_ = pendingTrigger_.empty() ? "expose" : pendingTrigger_;
   pendingTrigger_.clear();
   viewport::MultisampleTarget& target = drawnQuality_.multisample ? target_ : cheapTarget_;

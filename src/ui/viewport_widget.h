@@ -78,7 +78,6 @@ class ViewportWidget : public QOpenGLWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  void addLogoWhenRead();
   void releaseGl();
   // The camera glides, or a value is being dragged and the last rebuild is recent.
   bool interacting() const;

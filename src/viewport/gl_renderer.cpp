@@ -2,7 +2,9 @@
 
 #include <QtGlobal>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
 
 #include "viewport/shader_sources.h"
 #include "viewport/texture_stretch.h"
@@ -292,8 +294,33 @@ bool GlRenderer::filterAnisotropically(const std::vector<float>& triangles) cons
          worstTextureStretch(triangles, cameraPosition_, cameraForward_) <= kMaxAnisotropicStretch;
 }
 
+bool GlRenderer::texturesArrived() const {
+  return std::any_of(waiting_.begin(), waiting_.end(), [](const std::weak_ptr<TextureImage>& t) {
+    const TexturePtr texture = t.lock();
+    return texture && texture->drawing.valid() &&
+           texture->drawing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+}
+
+// The texture's plain stand-in colour while it has no image, white (no change) otherwise.
+std::array<float, 3> GlRenderer::placeholderFor(const TexturePtr& image, GLuint texture) const {
+  if (texture != 0 || !image) return {1, 1, 1};
+  const auto c = srgbaComponents(image->placeholderColor, 1);
+  return {c[0], c[1], c[2]};
+}
+
 GLuint GlRenderer::textureFor(const TexturePtr& image, bool anisotropic) {
-  if (!image || image->image.isNull()) return 0;
+  if (!image) return 0;
+  if (image->drawing.valid()) {
+    if (image->drawing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      image->image = image->drawing.get();
+      image->drawing = {};
+      ++image->version;
+    } else {
+      waiting_.push_back(image);
+    }
+  }
+  if (image->image.isNull()) return 0;
   GpuTexture& entry = textures_[image.get()];
   // A different image may reuse the address of one that is gone; compare the owner too.
   const bool current =
@@ -366,6 +393,7 @@ void GlRenderer::draw(const std::vector<SceneObject>& objects, const Camera& cam
                       int height, GLuint framebuffer, const FrameQuality& quality) {
   if (objects.size() != model_.size()) setModel(objects);  // a rebuild nobody announced
   anisotropicFrame_ = quality.anisotropic;
+  waiting_.clear();
 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, width, height);
@@ -451,8 +479,9 @@ void GlRenderer::drawSky(const Camera& camera) {
 
 void GlRenderer::drawGround() {
   const GLuint grass = textureFor(environment_.ground, filterAnisotropically(groundTriangles_));
+  const auto color = placeholderFor(environment_.ground, grass);
   glUseProgram(programs_->surface.id());
-  glUniform3f(programs_->baseColor, 1, 1, 1);
+  glUniform3f(programs_->baseColor, color[0], color[1], color[2]);
   glUniform1f(programs_->opacity, 1);
   glUniform1f(programs_->roughness, kGroundRoughness);
   glUniform1f(programs_->metalness, 0);
@@ -484,7 +513,11 @@ void GlRenderer::drawSurface(const SceneObject& object, const GpuMesh& mesh) {
   const GLuint texture = material.kind == MaterialKind::textured
                              ? textureFor(material.texture, filterAnisotropically(object.positions))
                              : 0;
-  const auto color = srgbToLinear(material.color);
+  auto color = srgbToLinear(material.color);
+  if (material.kind == MaterialKind::textured) {
+    const auto placeholder = placeholderFor(material.texture, texture);
+    for (int c = 0; c < 3; ++c) color[c] *= placeholder[c];
+  }
   glUseProgram(programs_->surface.id());
   glUniform3f(programs_->baseColor, color[0], color[1], color[2]);
   glUniform1f(programs_->opacity, material.transparent ? material.opacity : 1.0f);

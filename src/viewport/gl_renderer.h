@@ -48,6 +48,11 @@ class GlRenderer {
 
   SceneEnvironment& environment() { return environment_; }
 
+  // The last frame met a texture still being drawn on another thread.
+  bool texturesWaiting() const { return !waiting_.empty(); }
+  // One of those has been drawn since: the next frame would show it.
+  bool texturesArrived() const;
+
  private:
   struct GpuMesh {
     GlVertexArray vertexArray;
@@ -63,6 +68,7 @@ class GlRenderer {
   struct Programs;
 
   GLuint textureFor(const TexturePtr& image, bool anisotropic);
+  std::array<float, 3> placeholderFor(const TexturePtr& image, GLuint texture) const;
   void upload(GpuTexture& entry, const TexturePtr& image);
   bool filterAnisotropically(const std::vector<float>& triangles) const;
   void drawSky(const Camera& camera);
@@ -77,6 +83,7 @@ class GlRenderer {
   std::unique_ptr<Programs> programs_;
   std::vector<GpuMesh> model_;
   std::unordered_map<const TextureImage*, GpuTexture> textures_;
+  std::vector<std::weak_ptr<TextureImage>> waiting_;
   GpuMesh ground_;
   std::vector<float> groundTriangles_;
   GpuMesh grid_;
