@@ -119,6 +119,8 @@ class DesignController : public QObject {
   // Drops the cached surface textures, so the next rebuild paints them in the record's
   // colours again (siding and shingle colours are baked into them).
   void invalidateTextures() { scene_.textures.invalidateTextures(); }
+  // The cache of surface textures, for the view to choose how they are drawn.
+  viewport::TextureCache& textures() { return scene_.textures; }
   bool canUndo() const { return document_.history().canUndo(); }
   bool canRedo() const { return document_.history().canRedo(); }
 

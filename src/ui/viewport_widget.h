@@ -6,6 +6,10 @@
 // draws. A tick whose picture could not differ from the last one (controls settled, no
 // rebuild, layer, size or texture change pending) stops the loop, so an idle window costs
 // nothing; any of those changes starts it again.
+//
+// While the camera glides or a value is dragged, a machine too slow for the full picture gets
+// cheaper frames (see AdaptiveQuality); once everything has settled one full frame follows.
+// TINDREL_FRAME_TIMING=1 logs every frame on screen to standard error.
 // clang-format off
 // The renderer's headers bring libepoxy, which must come before Qt's OpenGL headers.
 #include "viewport/gl_renderer.h"
@@ -15,11 +19,14 @@
 #include <QOpenGLWidget>
 #include <QPointer>
 #include <QTimer>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "ui/orbit_input.h"
+#include "viewport/frame_quality.h"
 
 namespace tindrel::ui {
 
@@ -43,8 +50,9 @@ class ViewportWidget : public QOpenGLWidget {
   // The resize handling: camera aspect from the view's size (a zero size keeps it), then
   // the sidebar offset.
   void followSize();
-  // Asks for at least one more frame; starts the frame loop if it had stopped.
-  void requestFrame();
+  // Asks for at least one more frame; starts the frame loop if it had stopped. `trigger`
+  // names the cause in the frame timing lines.
+  void requestFrame(const char* trigger = "picture");
   // One tick of the frame loop, which its timer runs once per display refresh: damping moves
   // the camera and a redraw is scheduled, or, when the picture cannot differ, the loop stops.
   void advanceFrame();
@@ -53,6 +61,10 @@ class ViewportWidget : public QOpenGLWidget {
   bool frameLoopRunning() const { return frameTimer_.isActive(); }
   // Frames drawn since the view was created.
   std::uint64_t framesDrawn() const { return framesDrawn_; }
+  // How the last frame was drawn.
+  const viewport::FrameQuality& lastFrameQuality() const { return drawnQuality_; }
+  // The rule choosing each frame's quality; tests feed it frame times.
+  viewport::AdaptiveQuality& adaptiveQuality() { return quality_; }
 
  protected:
   void initializeGL() override;
@@ -66,14 +78,27 @@ class ViewportWidget : public QOpenGLWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  void addLogoWhenRead();
   void releaseGl();
+  // The camera glides, or a value is being dragged and the last rebuild is recent.
+  bool interacting() const;
+  void framePresented();
 
   DesignController& controller_;
   QPointer<QWidget> sidebar_;
   OrbitInput input_;
   std::unique_ptr<viewport::GlRenderer> renderer_;
   viewport::MultisampleTarget target_;
+  viewport::MultisampleTarget cheapTarget_{0};
+  viewport::AdaptiveQuality quality_;
+  viewport::FrameQuality drawnQuality_;
+  std::chrono::steady_clock::time_point frameStartedAt_;
+  std::chrono::steady_clock::time_point lastEditRebuild_;
+  // A dragged value that stops changing gets its full frame when this runs out.
+  QTimer editSettleTimer_;
+  std::string pendingTrigger_ = "start";
+  std::string drawnTrigger_;
+  bool logFrames_ = false;
+  bool framePresentedOnce_ = false;
   std::uint64_t uploadedRevision_ = 0;
   std::uint64_t uploadedOutline_ = 0;
   // Where the primary button went down: a release near it is a click that picks.

@@ -6,6 +6,7 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,7 @@ constexpr int kSkyHeight = 512;
 constexpr int kGrassSize = 1024;
 constexpr int kCloudCount = 7;
 constexpr int kBladeCount = 4000;
+constexpr QRgb kGrassColor = 0x2d5a27;
 constexpr double kLogoHeight = 150;
 constexpr QRgb kLogoTint = 0x122f0c;
 constexpr double kLogoOpacity = 0.45;
@@ -72,6 +74,14 @@ void drawCloud(QPainter& painter, double cx, double cy, double scale, std::mt199
   }
 }
 
+void fillSkyGradient(QPainter& painter, int height, const QRect& area) {
+  QLinearGradient gradient(0, 0, 0, height);
+  gradient.setColorAt(0, QColor(0x3a, 0x72, 0xa8));
+  gradient.setColorAt(0.7, QColor(0x6e, 0xa3, 0xcc));
+  gradient.setColorAt(1, QColor(0xa8, 0xc8, 0xe0));
+  painter.fillRect(area, gradient);
+}
+
 // Halves round up, as the tiling counts need.
 int roundHalfUp(double v) {
   return static_cast<int>(std::floor(v + 0.5));
@@ -83,11 +93,7 @@ TexturePtr makeSkyTexture(std::mt19937& rng) {
   QImage image(kSkyWidth, kSkyHeight, QImage::Format_ARGB32_Premultiplied);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient gradient(0, 0, 0, kSkyHeight);
-  gradient.setColorAt(0, QColor(0x3a, 0x72, 0xa8));
-  gradient.setColorAt(0.7, QColor(0x6e, 0xa3, 0xcc));
-  gradient.setColorAt(1, QColor(0xa8, 0xc8, 0xe0));
-  painter.fillRect(image.rect(), gradient);
+  fillSkyGradient(painter, kSkyHeight, image.rect());
 
   for (int k = 0; k < kCloudCount; ++k) {
     const double cx = ((k + 0.5) / kCloudCount + (nextRandom(rng) - 0.5) * 0.08) * kSkyWidth;
@@ -107,7 +113,7 @@ TexturePtr makeSkyTexture(std::mt19937& rng) {
 
 TexturePtr makeGroundTexture(std::mt19937& rng) {
   QImage image(kGrassSize, kGrassSize, QImage::Format_ARGB32_Premultiplied);
-  image.fill(QColor(0x2d, 0x5a, 0x27));
+  image.fill(QColor::fromRgb(kGrassColor));
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   for (int blade = 0; blade < kBladeCount; ++blade) {
@@ -176,6 +182,35 @@ void drawLogoOverlay(TextureImage& ground, const QImage& logo) {
 QImage loadGrassLogo() {
   initTindrelResources();
   return QImage(QStringLiteral(":/grasslogo.png"));
+}
+
+SceneEnvironment makeSceneEnvironmentInBackground(std::uint32_t seed) {
+  std::mt19937 seeds(seed);
+  SceneEnvironment environment;
+  environment.sky = std::make_shared<TextureImage>();
+  environment.sky->srgb = true;
+  environment.sky->repeat = false;
+  environment.sky->anisotropy = 1;
+  // A narrow strip of the gradient stands in: stretched round the horizon it looks the same.
+  QImage strip(4, kSkyHeight / 4, QImage::Format_ARGB32_Premultiplied);
+  {
+    QPainter painter(&strip);
+    fillSkyGradient(painter, strip.height(), strip.rect());
+  }
+  environment.sky->image = strip;
+  environment.sky->drawing = std::async(std::launch::async, [skySeed = seeds()] {
+                               std::mt19937 rng(skySeed);
+                               return makeSkyTexture(rng)->image;
+                             }).share();
+  environment.ground = std::make_shared<TextureImage>();
+  environment.ground->placeholderColor = kGrassColor;
+  environment.ground->drawing = std::async(std::launch::async, [grassSeed = seeds()] {
+                                  std::mt19937 rng(grassSeed);
+                                  const TexturePtr grass = makeGroundTexture(rng);
+                                  drawLogoOverlay(*grass, loadGrassLogo());
+                                  return grass->image;
+                                }).share();
+  return environment;
 }
 
 SceneEnvironment makeSceneEnvironment(std::mt19937& rng) {

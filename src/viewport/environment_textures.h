@@ -26,4 +26,8 @@ QImage loadGrassLogo();
 // adds it when the image has been read, a still picture adds it before drawing.
 SceneEnvironment makeSceneEnvironment(std::mt19937& rng);
 
+// The same sky and grass (the logo in it) drawn on other threads from `seed`: the sky shows
+// its plain gradient and the ground its grass colour until they are ready.
+SceneEnvironment makeSceneEnvironmentInBackground(std::uint32_t seed);
+
 }  // namespace tindrel::viewport

@@ -2,9 +2,12 @@
 
 #include <QtGlobal>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
 
 #include "viewport/shader_sources.h"
+#include "viewport/texture_stretch.h"
 
 namespace tindrel::viewport {
 
@@ -202,6 +205,7 @@ GlRenderer::GlRenderer(SceneEnvironment environment)
                ground.data(), GL_STATIC_DRAW);
   setVertexLayout(true);
   ground_.vertexCount = 6;
+  groundTriangles_ = {-h, -h, z, h, -h, z, h, h, z, -h, -h, z, h, h, z, -h, h, z};
 
   // The grid: its two centre lines first so they can take their own colour.
   std::vector<float> grid;
@@ -285,14 +289,56 @@ void GlRenderer::setWideLines(std::vector<float> segments, std::uint32_t color, 
   wideLineWidth_ = widthPixels;
 }
 
-GLuint GlRenderer::textureFor(const TexturePtr& image) {
-  if (!image || image->image.isNull()) return 0;
+bool GlRenderer::filterAnisotropically(const std::vector<float>& triangles) const {
+  return anisotropicFrame_ &&
+         worstTextureStretch(triangles, cameraPosition_, cameraForward_) <= kMaxAnisotropicStretch;
+}
+
+bool GlRenderer::texturesArrived() const {
+  return std::any_of(waiting_.begin(), waiting_.end(), [](const std::weak_ptr<TextureImage>& t) {
+    const TexturePtr texture = t.lock();
+    return texture && texture->drawing.valid() &&
+           texture->drawing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+}
+
+// The texture's plain stand-in colour while it has no image, white (no change) otherwise.
+std::array<float, 3> GlRenderer::placeholderFor(const TexturePtr& image, GLuint texture) const {
+  if (texture != 0 || !image) return {1, 1, 1};
+  const auto c = srgbaComponents(image->placeholderColor, 1);
+  return {c[0], c[1], c[2]};
+}
+
+GLuint GlRenderer::textureFor(const TexturePtr& image, bool anisotropic) {
+  if (!image) return 0;
+  if (image->drawing.valid()) {
+    if (image->drawing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      image->image = image->drawing.get();
+      image->drawing = {};
+      ++image->version;
+    } else {
+      waiting_.push_back(image);
+    }
+  }
+  if (image->image.isNull()) return 0;
   GpuTexture& entry = textures_[image.get()];
   // A different image may reuse the address of one that is gone; compare the owner too.
   const bool current =
       entry.texture && entry.source.lock() == image && entry.version == image->version;
-  if (current) return entry.texture.id();
+  if (!current) upload(entry, image);
+  const float wanted = anisotropic ? static_cast<float>(image->anisotropy) : 1.0f;
+  if (anisotropySupported_ && wanted != entry.anisotropy) {
+    GLfloat maxAnisotropy = 1;
+    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY, &maxAnisotropy);
+    glBindTexture(GL_TEXTURE_2D, entry.texture.id());
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY,
+                    std::clamp(wanted, 1.0f, maxAnisotropy));
+    entry.anisotropy = wanted;
+  }
+  return entry.texture.id();
+}
 
+void GlRenderer::upload(GpuTexture& entry, const TexturePtr& image) {
   entry.source = image;
   entry.version = image->version;
   if (!entry.texture) entry.texture = makeTexture();
@@ -308,18 +354,12 @@ GLuint GlRenderer::textureFor(const TexturePtr& image) {
   const GLint wrap = image->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  if (anisotropySupported_) {
-    GLfloat maxAnisotropy = 1;
-    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY, &maxAnisotropy);
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY,
-                    std::clamp(static_cast<GLfloat>(image->anisotropy), 1.0f, maxAnisotropy));
-  }
-  return entry.texture.id();
 }
 
 void GlRenderer::setFrameUniforms(const Camera& camera) {
   viewProjection_ = (camera.projectionMatrix() * camera.viewMatrix()).toFloat();
   cameraPosition_ = camera.position;
+  cameraForward_ = normalized(camera.target - camera.position);
 
   glUseProgram(programs_->surface.id());
   glUniformMatrix4fv(programs_->surfaceViewProjection, 1, GL_FALSE, viewProjection_.data());
@@ -350,8 +390,10 @@ void GlRenderer::setFrameUniforms(const Camera& camera) {
 }
 
 void GlRenderer::draw(const std::vector<SceneObject>& objects, const Camera& camera, int width,
-                      int height, GLuint framebuffer) {
+                      int height, GLuint framebuffer, const FrameQuality& quality) {
   if (objects.size() != model_.size()) setModel(objects);  // a rebuild nobody announced
+  anisotropicFrame_ = quality.anisotropic;
+  waiting_.clear();
 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, width, height);
@@ -417,7 +459,7 @@ void GlRenderer::draw(const std::vector<SceneObject>& objects, const Camera& cam
 }
 
 void GlRenderer::drawSky(const Camera& camera) {
-  const GLuint sky = textureFor(environment_.sky);
+  const GLuint sky = textureFor(environment_.sky, false);
   if (sky == 0) return;
   Mat4 rotation = camera.viewMatrix();
   rotation.at(0, 3) = rotation.at(1, 3) = rotation.at(2, 3) = 0;  // directions only
@@ -436,9 +478,10 @@ void GlRenderer::drawSky(const Camera& camera) {
 }
 
 void GlRenderer::drawGround() {
-  const GLuint grass = textureFor(environment_.ground);
+  const GLuint grass = textureFor(environment_.ground, filterAnisotropically(groundTriangles_));
+  const auto color = placeholderFor(environment_.ground, grass);
   glUseProgram(programs_->surface.id());
-  glUniform3f(programs_->baseColor, 1, 1, 1);
+  glUniform3f(programs_->baseColor, color[0], color[1], color[2]);
   glUniform1f(programs_->opacity, 1);
   glUniform1f(programs_->roughness, kGroundRoughness);
   glUniform1f(programs_->metalness, 0);
@@ -467,8 +510,14 @@ void GlRenderer::drawGrid() {
 
 void GlRenderer::drawSurface(const SceneObject& object, const GpuMesh& mesh) {
   const Material& material = object.material;
-  const GLuint texture = material.kind == MaterialKind::textured ? textureFor(material.texture) : 0;
-  const auto color = srgbToLinear(material.color);
+  const GLuint texture = material.kind == MaterialKind::textured
+                             ? textureFor(material.texture, filterAnisotropically(object.positions))
+                             : 0;
+  auto color = srgbToLinear(material.color);
+  if (material.kind == MaterialKind::textured) {
+    const auto placeholder = placeholderFor(material.texture, texture);
+    for (int c = 0; c < 3; ++c) color[c] *= placeholder[c];
+  }
   glUseProgram(programs_->surface.id());
   glUniform3f(programs_->baseColor, color[0], color[1], color[2]);
   glUniform1f(programs_->opacity, material.transparent ? material.opacity : 1.0f);

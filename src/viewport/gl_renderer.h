@@ -13,6 +13,7 @@
 
 #include "viewport/camera.h"
 #include "viewport/environment.h"
+#include "viewport/frame_quality.h"
 #include "viewport/gl_objects.h"
 #include "viewport/scene_object.h"
 
@@ -34,15 +35,23 @@ class GlRenderer {
   void setModel(const std::vector<SceneObject>& objects);
 
   // Draws the scene into `framebuffer` (already sized width × height pixels). `objects` is
-  // the list last given to setModel, possibly with changed visibility or colours.
+  // the list last given to setModel, possibly with changed visibility or colours. Without
+  // anisotropic filtering in `quality` no texture uses it; multisampling and resolution are
+  // the framebuffer's business. A surface seen so obliquely that filtering it anisotropically
+  // could cost seconds is filtered without, whatever the quality.
   void draw(const std::vector<SceneObject>& objects, const Camera& camera, int width, int height,
-            GLuint framebuffer);
+            GLuint framebuffer, const FrameQuality& quality = FrameQuality::full());
 
   // Lines wider than one pixel (the selection outline), drawn over the model with depth
   // testing: 6 floats per segment in world feet. An empty list draws nothing.
   void setWideLines(std::vector<float> segments, std::uint32_t color, float widthPixels);
 
   SceneEnvironment& environment() { return environment_; }
+
+  // The last frame met a texture still being drawn on another thread.
+  bool texturesWaiting() const { return !waiting_.empty(); }
+  // One of those has been drawn since: the next frame would show it.
+  bool texturesArrived() const;
 
  private:
   struct GpuMesh {
@@ -54,10 +63,14 @@ class GlRenderer {
     std::weak_ptr<TextureImage> source;
     std::uint64_t version = 0;
     GlTexture texture;
+    float anisotropy = 1;  // as last set on the texture
   };
   struct Programs;
 
-  GLuint textureFor(const TexturePtr& image);
+  GLuint textureFor(const TexturePtr& image, bool anisotropic);
+  std::array<float, 3> placeholderFor(const TexturePtr& image, GLuint texture) const;
+  void upload(GpuTexture& entry, const TexturePtr& image);
+  bool filterAnisotropically(const std::vector<float>& triangles) const;
   void drawSky(const Camera& camera);
   void drawGround();
   void drawGrid();
@@ -70,7 +83,9 @@ class GlRenderer {
   std::unique_ptr<Programs> programs_;
   std::vector<GpuMesh> model_;
   std::unordered_map<const TextureImage*, GpuTexture> textures_;
+  std::vector<std::weak_ptr<TextureImage>> waiting_;
   GpuMesh ground_;
+  std::vector<float> groundTriangles_;
   GpuMesh grid_;
   GLsizei gridCentreVertices_ = 0;
   GlVertexArray emptyVertexArray_;  // core profile needs one bound even for generated vertices
@@ -78,8 +93,10 @@ class GlRenderer {
   std::uint32_t wideLineColor_ = 0;
   float wideLineWidth_ = 1;
   bool anisotropySupported_ = false;
+  bool anisotropicFrame_ = true;  // the quality of the frame being drawn allows it
   std::array<float, 16> viewProjection_{};
   Vec3 cameraPosition_;
+  Vec3 cameraForward_;
 };
 
 // 0xRRGGBB sRGB → linear components in [0, 1].

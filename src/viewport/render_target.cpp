@@ -33,7 +33,7 @@ void MultisampleTarget::resize(int width, int height) {
   width_ = width;
   height_ = height;
   // A driver that cannot give this size multisampled may still give it without.
-  for (const int samples : {std::clamp(maxSamples, 0, kWantedSamples), 0}) {
+  for (const int samples : {std::clamp(maxSamples, 0, wanted_), 0}) {
     allocate(samples);
     if (complete_ || samples == 0) break;
   }

@@ -11,6 +11,9 @@ class MultisampleTarget {
  public:
   static constexpr int kWantedSamples = 4;
 
+  // `wantedSamples` 0 draws without multisampling.
+  explicit MultisampleTarget(int wantedSamples = kWantedSamples) : wanted_(wantedSamples) {}
+
   // (Re)allocates for the size in pixels when it changed; needs a current context.
   void resize(int width, int height);
   GLuint framebuffer() const { return framebuffer_.id(); }
@@ -35,6 +38,7 @@ class MultisampleTarget {
   // Single-sampled copy: a multisampled buffer cannot be read or scaled directly.
   GlFramebuffer resolved_;
   GlRenderbuffer resolvedColor_;
+  int wanted_ = kWantedSamples;
   int width_ = 0;
   int height_ = 0;
   int samples_ = 0;

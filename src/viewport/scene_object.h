@@ -4,6 +4,7 @@
 #include <QImage>
 #include <array>
 #include <cstdint>
+#include <future>
 #include <limits>
 #include <memory>
 #include <string>
@@ -19,6 +20,11 @@ struct TextureImage {
   bool repeat = true;  // repeat-wrapped; false clamps at the edges
   int anisotropy = 4;
   std::uint64_t version = 0;  // bumped when the image is drawn on after creation
+  // An image still being drawn on another thread: the renderer takes it when it is ready and
+  // until then draws with `image` as it is (a placeholder, or nothing) or, when that is
+  // empty, the plain colour `placeholderColor` (0xRRGGBB, in the texture's own values).
+  std::shared_future<QImage> drawing;
+  std::uint32_t placeholderColor = 0xffffff;
 };
 using TexturePtr = std::shared_ptr<TextureImage>;
 

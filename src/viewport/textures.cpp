@@ -218,6 +218,18 @@ TexturePtr makeWoodTexture(std::string_view base, std::mt19937& rng) {
   return repeatingTexture(image);
 }
 
+template <typename Draw>
+TexturePtr TextureCache::draw(Draw draw, const QColor& placeholder) {
+  if (!background_) return draw(rng_);
+  auto texture = std::make_shared<TextureImage>();
+  texture->placeholderColor = placeholder.rgb() & 0xffffff;
+  texture->drawing = std::async(std::launch::async, [draw, seed = rng_()] {
+                       std::mt19937 rng(seed);
+                       return draw(rng)->image;
+                     }).share();
+  return texture;
+}
+
 TextureCache::TextureCache() : rng_(std::random_device{}()) {}
 TextureCache::TextureCache(std::uint32_t seed) : rng_(seed) {}
 
@@ -225,7 +237,8 @@ TexturePtr TextureCache::getSidingTexture(const model::ShedConfig& record) {
   const std::string key =
       lowerCase(model::stringOrFallback(record, "SIDING_COLOR", kDefaultSidingColor));
   if (!siding_ || key != sidingKey_) {
-    siding_ = makeSidingTexture(key, rng_);
+    siding_ = draw([key](std::mt19937& rng) { return makeSidingTexture(key, rng); },
+                   baseColorOr(key, kDefaultSidingColor));
     sidingKey_ = key;
   }
   return siding_;
@@ -234,14 +247,18 @@ TexturePtr TextureCache::getSidingTexture(const model::ShedConfig& record) {
 TexturePtr TextureCache::getShingleTexture(const model::ShedConfig& record) {
   const std::string key = model::stringOrFallback(record, "SHINGLE_COLOR", kDefaultShingleColor);
   if (!shingle_ || key != shingleKey_) {
-    shingle_ = makeShingleTexture(key, rng_);
+    shingle_ = draw([key](std::mt19937& rng) { return makeShingleTexture(key, rng); },
+                    baseColorOr(key, kDefaultShingleColor));
     shingleKey_ = key;
   }
   return shingle_;
 }
 
 TexturePtr TextureCache::getWoodTexture() {
-  if (!wood_) wood_ = makeWoodTexture(kLumberColor, rng_);
+  if (!wood_) {
+    wood_ = draw([](std::mt19937& rng) { return makeWoodTexture(kLumberColor, rng); },
+                 baseColorOr(kLumberColor, kLumberColor));
+  }
   return wood_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Procedural surface textures (grooved plywood siding, 3-tab shingles, lumber grain) and the
 // cache that keeps one of each so rebuilds reuse them.
+#include <QColor>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -34,9 +35,16 @@ class TextureCache {
   TexturePtr getShingleTexture(const model::ShedConfig& record);
   TexturePtr getWoodTexture();
   void invalidateTextures();
+  // From now on new textures are drawn on other threads and handed out at once, empty until
+  // drawn (see TextureImage::drawing), so a rebuild never waits for them.
+  void drawInBackground() { background_ = true; }
 
  private:
+  template <typename Draw>
+  TexturePtr draw(Draw draw, const QColor& placeholder);
+
   std::mt19937 rng_;
+  bool background_ = false;
   TexturePtr siding_;
   std::string sidingKey_;
   TexturePtr shingle_;

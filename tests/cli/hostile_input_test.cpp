@@ -2,7 +2,9 @@
 // is answered with a clear line, never a crash, an abort or an endless build.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 #include "cli.h"
@@ -116,6 +118,35 @@ TEST(HostileInput, EveryCommandAnswersWithOneClearLineOrASoundResult) {
       }
     }
   }
+}
+
+// Designs whose picture once took seconds or minutes to draw (surfaces seen edge-on from
+// close by); the picture is drawn and nothing is said.
+TEST(HostileInput, RenderDrawsEveryDesignWithoutComplaint) {
+  const std::string steep = R"({"DEPTH": 618, "WALL_HEIGHT": 432.9, "ROOF_PITCH": 908})";
+  const struct {
+    const char* what;
+    std::string text;
+    std::vector<std::string> options;
+  } cases[] = {
+      {"a steep 618-ft shed", steep, {}},
+      {"a steep 618-ft shed, framing view", steep, {"--view", "framing"}},
+      {"the camera an inch above the ground", "{}", {"--cam", "40,-30,0.08,5,6,0"}},
+  };
+  const auto out = std::filesystem::temp_directory_path() / "tindrel-hostile-render.png";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(out);
+    std::vector<std::string> args = {"render",  "-",  "--raw",     "--size",
+                                     "200x150", "-o", out.string()};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    std::istringstream in(c.text);
+    std::ostringstream said, err;
+    EXPECT_EQ(runCommandLine(args, in, said, err), 0);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(QImage(QString::fromStdString(out.string())).size(), QSize(200, 150));
+  }
+  std::filesystem::remove(out);
 }
 
 }  // namespace

@@ -44,5 +44,28 @@ TEST_F(FrameLoopTest, AnIdleViewStopsDrawingAndAnyChangeWakesIt) {
   expectWakes("a resize", [&] { window_->resize(1000, 700); });
 }
 
+// Told that full frames are slow, the view draws cheap frames while the camera glides and
+// one full frame once it has settled, however fast this machine really draws.
+TEST_F(FrameLoopTest, TheFrameAfterAGlideIsFullQuality) {
+  open();
+  expectIdle("after start");
+  ViewportWidget& view = window_->viewport();
+  view.adaptiveQuality().recordFrame(viewport::FrameQuality::full(), 500);
+
+  bool cheapWhileGliding = false;
+  const auto connection = QObject::connect(&view, &QOpenGLWidget::frameSwapped, [&] {
+    if (!controller_->controls().settled() && !view.lastFrameQuality().isFull()) {
+      cheapWhileGliding = true;
+    }
+  });
+  drag(Qt::LeftButton, Qt::NoModifier, viewCentre(), QPoint(120, 30));
+  expectIdle("after the glide");
+  QObject::disconnect(connection);
+
+  EXPECT_TRUE(cheapWhileGliding);
+  EXPECT_TRUE(controller_->controls().settled());
+  EXPECT_TRUE(view.lastFrameQuality().isFull());
+}
+
 }  // namespace
 }  // namespace tindrel::ui
