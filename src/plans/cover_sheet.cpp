@@ -33,8 +33,10 @@ QString drawCoverSheet(QPainter& painter, const QRectF& area, const PlansContext
                    Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Building plans"));
 
   const double listWidth = std::min(230.0, area.width() * 0.36);
-  const QRectF pictureBox(area.left(), area.top() + 60, area.width() - listWidth - 16,
-                          area.height() - 60);
+  const double pictureWidth = area.width() - listWidth - 16;
+  const double aspect = c.picture.isNull() ? 0.64 : double(c.picture.height()) / c.picture.width();
+  const QRectF pictureBox(area.left(), area.top() + 60, pictureWidth,
+                          std::min(area.height() - 60, pictureWidth * aspect));
   painter.setPen(QPen(Qt::black, 0.6));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(pictureBox);

@@ -186,20 +186,23 @@ void Drafting::ordinates(double origin, const std::vector<double>& positions, do
   painter_.drawLine(QPointF(std::min(start.x(), lastX), y), QPointF(std::max(start.x(), lastX), y));
   painter_.setPen(QPen(Qt::black, penWidth(Weight::medium)));
   painter_.drawEllipse(QPointF(start.x(), y), 1.5, 1.5);  // the point measured from
-  double previousX = -1e9;
-  int row = 0;
+  // Texts stand across the line, away from the drawing. One that would touch the last moves
+  // along, away from the origin, on a short leader from its tick.
+  const double pitch = textHeight + 1;
+  double previousText = -1e9;
   for (const double p : positions) {
     const QPointF tick(at({p, vRef}).x(), y);
     painter_.setPen(QPen(Qt::black, penWidth(Weight::medium)));
     painter_.drawLine(tick + QPointF(-kTick, kTick), tick + QPointF(kTick, -kTick));
-    // Texts run down the page from the line; one too close to the last drops a row.
-    row = std::abs(tick.x() - previousX) < textHeight + 1 ? row + 1 : 0;
-    const QString text = length(std::abs(p - origin));
-    const double drop = (4 + row * (metrics.horizontalAdvance(text) + 6)) * direction;
+    const double away = p >= origin ? 1 : -1;
+    double textX = tick.x();
+    if (std::abs(textX - previousText) < pitch) textX = previousText + away * pitch;
+    const QPointF anchor(textX, y + 6 * direction);
     painter_.setPen(QPen(Qt::black, penWidth(Weight::thin)));
-    if (row > 0) painter_.drawLine(tick, tick + QPointF(0, drop));
+    if (textX != tick.x()) painter_.drawLine(tick, anchor);
+    const QString text = length(std::abs(p - origin));
     painter_.save();
-    painter_.translate(tick.x(), y + drop);
+    painter_.translate(anchor);
     painter_.rotate(-90);
     painter_.setFont(font);
     painter_.setPen(Qt::black);
@@ -210,7 +213,7 @@ void Drafting::ordinates(double origin, const std::vector<double>& positions, do
     painter_.drawText(box, (direction > 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
                       text);
     painter_.restore();
-    previousX = tick.x();
+    previousText = textX;
   }
 }
 

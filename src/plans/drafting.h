@@ -44,8 +44,7 @@ class Drafting {
   void dimension(Point2 a, Point2 b, double offset);
   // Running dimensions along u from `origin` (marked with a dot): one tick per position on a
   // line `offset` points below v = vRef (above it when negative), each distance written
-  // across the line, away from the drawing; texts that would touch their neighbour step
-  // further out.
+  // across the line, away from the drawing. Positions come nearest the origin first.
   void ordinates(double origin, const std::vector<double>& positions, double vRef, double offset);
   // A length as the sheet writes it: feet and inches to 1/16 in, or millimetres.
   QString length(double feet) const;

@@ -90,10 +90,26 @@ QString drawRoofFramingSheet(QPainter& painter, const QRectF& area, const PlansC
   painter.drawRect(QRectF(draft.at(wall0), draft.at(wall1)).normalized());
   for (const FramingPiece& p : pieces) draft.member(outline(p, view), memberFill(p.part));
 
-  // Rafter layout from the end of the wall plate they sit on.
-  std::vector<double> layout = rafterPositions(pieces, shed);
-  const auto start = std::find_if(layout.begin(), layout.end(), [](double a) { return a >= 0; });
-  std::vector<double> onPlate(start, layout.end());
+  // The ridge line.
+  if (!shed) {
+    const double g = W * c.input.ridgePosition;
+    draft.line(view.project(g, u0 - 0.3, 0), view.project(g, u1 + 0.3, 0), Weight::thin,
+               Qt::DashDotLine);
+  }
+  // Rafter layout from the end of the wall plate they sit on; the doubled and fly rafters
+  // of the rake overhang stand outside the walls and are dimensioned by the overhang.
+  std::vector<double> onPlate;
+  const double along = shed ? W : D;
+  for (const FramingPiece& p : pieces) {
+    const auto& range = shed ? p.x : p.y;
+    if (p.part == PartName::rafters && range[0] >= 0 && range[1] <= along) {
+      onPlate.push_back(range[0]);
+    }
+  }
+  std::sort(onPlate.begin(), onPlate.end());
+  onPlate.erase(std::unique(onPlate.begin(), onPlate.end(),
+                            [](double a, double b) { return std::abs(a - b) < 1e-4; }),
+                onPlate.end());
   const double origin = onPlate.empty() ? 0 : onPlate.front();
   std::vector<double> positions;
   for (const double a : onPlate) {
@@ -161,9 +177,28 @@ QString drawRoofSectionSheet(QPainter& painter, const QRectF& area, const PlansC
   }
   const double slab = (shed ? c.input.rafterSpacing : c.input.studSpacing) / 2;
   std::vector<FramingPiece> pieces;
+  // Each wall under an eave shows the stud nearest the cut, even where an opening stands in
+  // the cut itself.
+  const FramingPiece* nearestStud[2] = {nullptr, nullptr};
+  const auto distance = [&](const FramingPiece& p) {
+    const auto& range = shed ? p.x : p.y;
+    return std::abs((range[0] + range[1]) / 2 - cut);
+  };
   for (const FramingPiece& p : all) {
     const auto& range = shed ? p.x : p.y;
+    if (p.part == PartName::studs) {
+      const auto wall = wallOf(p, c.framing.selectionMeta);
+      const engine::Wall low = shed ? engine::Wall::south : engine::Wall::west;
+      const engine::Wall high = shed ? engine::Wall::north : engine::Wall::east;
+      if (wall != low && wall != high) continue;
+      const int side = wall == low ? 0 : 1;
+      if (!nearestStud[side] || distance(p) < distance(*nearestStud[side])) nearestStud[side] = &p;
+      continue;
+    }
     if (range[1] >= cut - slab && range[0] <= cut + slab) pieces.push_back(p);
+  }
+  for (const FramingPiece* stud : nearestStud) {
+    if (stud) pieces.push_back(*stud);
   }
   const engine::Wall looking = shed ? engine::Wall::east : engine::Wall::south;
   const ViewAxes view{ViewAxes::Kind::elevation, looking, W, D};
@@ -189,8 +224,14 @@ QString drawRoofSectionSheet(QPainter& painter, const QRectF& area, const PlansC
   const double ridgeU = shed ? span : span * c.input.ridgePosition;
   draft.dimension({ridgeU, floor}, {ridgeU, c.framing.zRidge},
                   draft.at({u1, 0}).x() - draft.at({ridgeU, 0}).x() + 20);
-  draft.dimension({u0, floor}, {0, floor}, 16);  // the eave overhang
-  draft.dimension({0, floor}, {span, floor}, 34);
+  // The eave overhang under the rafter tail, the span under the skids.
+  double tail = c.framing.zEave;
+  for (const FramingPiece& p : pieces) {
+    if (p.part != PartName::rafters) continue;
+    for (const Point2& q : outline(p, view)) tail = std::min(tail, q.v);
+  }
+  draft.dimension({u0, tail}, {0, tail}, 14);
+  draft.dimension({0, v0}, {span, v0}, 16);
   const QPointF pitchAt =
       draft.at({span * 0.18, c.framing.zEave + 0.18 * span * c.input.roofPitch / 12 + 1.2});
   pitchMark(painter, draft, pitchAt, c.input.roofPitch, true);

@@ -19,9 +19,9 @@ namespace {
 using engine::PartName;
 using engine::Wall;
 
-constexpr double kNotesWidth = 190;  // the column of legend and notes, points
+constexpr double kNotesWidth = 170;  // the column of legend and notes, points
 constexpr double kTier = 52;         // between ordinate lines, points
-constexpr double kSideRoom = 58;     // left and right of the wall, for the height dimensions
+constexpr double kSideRoom = 50;     // left and right of the wall, for the height dimensions
 
 QString wallTitle(Wall wall) {
   switch (wall) {
@@ -59,13 +59,17 @@ struct WallDrawing {
   double studTop = 0, studBottom = 0;
   double plateTop = 0;  // top of the upper top plate
   double top = 0;       // highest point of the frame, gable included
+  // The drawing's extents: the frame and the rafters standing on it.
+  double uMin = 0, uMax = 0, vMax = 0;
   bool hasGable = false;
 };
 
 WallDrawing collect(const PlansContext& c, Wall wall) {
   WallDrawing d;
   d.length = wallMeta(c, wall).length;
-  for (const FramingPiece& p : framingPieces(c.framing, wallFrameParts())) {
+  std::vector<PartName> parts = wallFrameParts();
+  parts.push_back(PartName::rafters);  // the end rafters above a wall, drawn for reference
+  for (const FramingPiece& p : framingPieces(c.framing, parts)) {
     if (wallOf(p, c.framing.selectionMeta) == wall) d.pieces.push_back(p);
   }
   d.floor = d.studBottom = d.studTop = d.plateTop = d.top = c.framing.zFloor;
@@ -78,7 +82,7 @@ WallDrawing collect(const PlansContext& c, Wall wall) {
       d.studTop = first ? p.zMax() : std::max(d.studTop, p.zMax());
       first = false;
     }
-    d.top = std::max(d.top, p.zMax());
+    if (p.part != PartName::rafters) d.top = std::max(d.top, p.zMax());
     if (p.part == PartName::gable_studs) d.hasGable = true;
   }
   d.originAlong = 1e9;
@@ -89,6 +93,14 @@ WallDrawing collect(const PlansContext& c, Wall wall) {
     }
   }
   if (d.originAlong > 1e8) d.originAlong = 0;
+  const ViewAxes view{ViewAxes::Kind::elevation, wall, c.input.width, c.input.depth};
+  d.uMin = 0, d.uMax = d.length, d.vMax = d.top;
+  for (const FramingPiece& p : d.pieces) {
+    for (const Point2& q : outline(p, view)) {
+      d.uMin = std::min(d.uMin, q.u), d.uMax = std::max(d.uMax, q.u);
+      d.vMax = std::max(d.vMax, q.v);
+    }
+  }
   // The wall's own top plates: the highest plates that sit on the studs.
   d.plateTop = d.studTop;
   for (const FramingPiece& p : d.pieces) {
@@ -150,9 +162,8 @@ QString drawWallElevationSheet(QPainter& painter, const QRectF& area, const Plan
   const double roomBelow = tiersBelow * kTier + 34 + 30;  // tiers, overall length, title
   const double roomAbove = hasGableStuds ? kTier : 14;
   const QRectF fit = drawing.adjusted(kSideRoom, roomAbove, -kSideRoom, -roomBelow);
-  const double height = d.top - d.floor;
-  const DrawingScale scale = chooseScale(d.length, height, fit.size(), c.units);
-  Drafting draft(painter, fit, 0, d.length, d.floor, d.top, scale, c.units);
+  const DrawingScale scale = chooseScale(d.uMax - d.uMin, d.vMax - d.floor, fit.size(), c.units);
+  Drafting draft(painter, fit, d.uMin, d.uMax, d.floor, d.vMax, scale, c.units);
 
   // Members, then the rough openings over them.
   for (const FramingPiece& p : d.pieces) draft.member(outline(p, view), memberFill(p.part));
@@ -197,26 +208,30 @@ QString drawWallElevationSheet(QPainter& painter, const QRectF& area, const Plan
   if (hasGableStuds) {
     std::vector<double> gable = nearEdges(d, wall, PartName::gable_studs);
     sortFrom(gable, origin);
-    const double above = draft.at({0, d.top}).y() - draft.at({0, d.floor}).y();
+    const double above = draft.at({0, d.vMax}).y() - draft.at({0, d.floor}).y();
     draft.ordinates(origin, gable, d.floor, above - 12);
-    draft.label(QPointF(drawing.left() + 2, draft.at({0, d.top}).y() - 12),
+    draft.label(QPointF(drawing.left() + 2, draft.at({0, d.vMax}).y() - 12),
                 QStringLiteral("GABLE STUDS"), Qt::AlignLeft | Qt::AlignBottom, 6, true);
   }
-  // The overall length of the frame and the heights from the floor.
+  // The length of the bottom plate and the heights from the floor.
   double frameLo = 1e9, frameHi = -1e9;
   for (const FramingPiece& p : d.pieces) {
-    if (p.part != PartName::plates) continue;
+    if (p.part != PartName::plates || p.zMin() > d.floor + 1e-6) continue;
     for (const double end : alongX(wall) ? p.x : p.y) {
       frameLo = std::min(frameLo, alongFromLeft(wall, end, d.length));
       frameHi = std::max(frameHi, alongFromLeft(wall, end, d.length));
     }
   }
   if (frameLo < frameHi) {
-    draft.dimension({frameLo, d.floor}, {frameHi, d.floor}, 16 + tiersBelow * kTier + 6);
+    // Measured under the layout tiers, so its extension lines stay clear of their texts.
+    const double belowTiers = d.floor - (tiersBelow * kTier + 8) / scale.pointsPerFoot;
+    draft.dimension({frameLo, belowTiers}, {frameHi, belowTiers}, 12);
   }
-  draft.dimension({0, d.floor}, {0, d.plateTop}, -18);
-  draft.dimension({d.length, d.studBottom}, {d.length, d.studTop}, 18);
-  if (d.top > d.plateTop + 0.05) draft.dimension({0, d.floor}, {0, d.top}, -38);
+  const double leftOut = draft.at({0, 0}).x() - draft.at({d.uMin, 0}).x();
+  const double rightOut = draft.at({d.uMax, 0}).x() - draft.at({d.length, 0}).x();
+  draft.dimension({0, d.floor}, {0, d.plateTop}, -18 - leftOut);
+  draft.dimension({d.length, d.studBottom}, {d.length, d.studTop}, 18 + rightOut);
+  if (d.top > d.plateTop + 0.05) draft.dimension({0, d.floor}, {0, d.top}, -38 - leftOut);
 
   drawDrawingTitle(painter, QPointF(drawing.center().x(), drawing.bottom()),
                    wallTitle(wall) + QStringLiteral(" FRAMING — SEEN FROM OUTSIDE"), scale.label);
@@ -239,6 +254,9 @@ QString drawWallElevationSheet(QPainter& painter, const QRectF& area, const Plan
                            .arg(partLabel(part))
                            .arg(counts[part])
                            .arg(size.isEmpty() ? QString() : QStringLiteral(", ") + size));
+  }
+  if (counts.count(PartName::rafters)) {
+    notes.legend(PartName::rafters, QStringLiteral("Rafters above the wall, for reference"));
   }
   notes.line(QStringLiteral("Stud length %1; wall %2 to the top of the plates.")
                  .arg(draft.length(d.studTop - d.studBottom), draft.length(d.plateTop - d.floor)));
