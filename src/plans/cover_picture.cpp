@@ -13,7 +13,6 @@ namespace {
 constexpr int kWidth = 1000, kHeight = 640;
 // One fixed sky and grain, so the same design gives the same plans.
 constexpr std::uint32_t kPictureSeed = 17;
-constexpr double kCloser = 0.7;
 
 }  // namespace
 
@@ -27,8 +26,6 @@ QImage renderCoverPicture(const engine::FramingResult& framing, const model::She
   viewport::Camera camera;
   viewport::resizeCamera(camera, kWidth, kHeight);
   viewport::fitCameraTarget(camera, meshes);
-  // Closer than the window's opening view: the cover is about the shed, not the lawn.
-  camera.position = camera.target + (camera.position - camera.target) * kCloser;
   auto renderer =
       viewport::PictureRenderer::create(viewport::makePictureEnvironment(environmentRng), error);
   if (!renderer) return {};

@@ -17,6 +17,8 @@ QFont coverFont(double size, bool bold = false) {
   return font;
 }
 
+constexpr double kIndexRoom = 130;  // under the picture, for the index of sheets
+
 QString pitchText(double pitch) {
   return QString::number(pitch, 'g', 4) + QStringLiteral(" in 12");
 }
@@ -36,7 +38,7 @@ QString drawCoverSheet(QPainter& painter, const QRectF& area, const PlansContext
   const double pictureWidth = area.width() - listWidth - 16;
   const double aspect = c.picture.isNull() ? 0.64 : double(c.picture.height()) / c.picture.width();
   const QRectF pictureBox(area.left(), area.top() + 60, pictureWidth,
-                          std::min(area.height() - 60, pictureWidth * aspect));
+                          std::min(area.height() - 60 - kIndexRoom, pictureWidth * aspect));
   painter.setPen(QPen(Qt::black, 0.6));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(pictureBox);
@@ -45,6 +47,21 @@ QString drawCoverSheet(QPainter& painter, const QRectF& area, const PlansContext
     size.scale(pictureBox.size() - QSizeF(2, 2), Qt::KeepAspectRatio);
     const QRectF target(pictureBox.center() - QPointF(size.width() / 2, size.height() / 2), size);
     painter.drawImage(target, c.picture);
+  }
+
+  // The index of sheets under the picture, in two columns.
+  double indexY = pictureBox.bottom() + 14;
+  painter.setFont(coverFont(9, true));
+  painter.drawText(QRectF(area.left(), indexY, pictureWidth, 14), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("SHEETS"));
+  indexY += 16;
+  painter.setFont(coverFont(7));
+  const int perColumn = (static_cast<int>(c.sheetTitles.size()) + 1) / 2;
+  for (int i = 0; i < c.sheetTitles.size(); ++i) {
+    const double columnX = area.left() + (i < perColumn ? 0 : pictureWidth / 2);
+    const double rowY = indexY + (i % std::max(1, perColumn)) * 11;
+    painter.drawText(QRectF(columnX, rowY, pictureWidth / 2, 11), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("%1   %2").arg(i + 1).arg(c.sheetTitles[i]));
   }
 
   const double x = pictureBox.right() + 16;

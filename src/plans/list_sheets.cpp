@@ -81,6 +81,7 @@ TableSheet shoppingListTable(const PlansContext& c) {
             QString::number(s.pieces) + QStringLiteral(" pieces"), QString(), QString()}});
     }
   }
+  double total = c.takeoff.cost;
   const char* group = nullptr;
   for (const materials::EstimateRow& row : materials::estimateRows(c.estimate)) {
     if (std::string_view(row.group) == "lumber") continue;  // bought by the takeoff above
@@ -94,10 +95,10 @@ TableSheet shoppingListTable(const PlansContext& c) {
         {{QString::fromStdString(row.shown.item), QString::fromStdString(row.shown.quantity),
           row.unitCost ? money(*row.unitCost) : QString(),
           row.cost ? money(*row.cost) : QString()}});
+    total += row.cost.value_or(0);
   }
-  table.rows.push_back({{QStringLiteral("Estimated total of the design"), QString(), QString(),
-                         money(c.estimate.totalCost)},
-                        true});
+  table.rows.push_back(
+      {{QStringLiteral("Total of this list"), QString(), QString(), money(total)}, true});
   table.rows.push_back({{QStringLiteral("Cutting plan: what to cut from each board")}, true});
   for (const materials::SizeTakeoff& s : c.takeoff.sizes) {
     for (const std::string& line : materials::cuttingPlanLines(s)) {

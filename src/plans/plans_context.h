@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include "engine/engine_input.h"
 #include "engine/framing_result.h"
@@ -24,6 +25,7 @@ struct PlansContext {
   QImage picture;
   QString name;
   QDate date;
+  QStringList sheetTitles;  // every page's title, in order, for the cover's index
 };
 
 // "Floor joists" for floor_joists.

@@ -101,15 +101,16 @@ bool writePlans(const model::ShedConfig& record, const engine::FramingResult& fr
     error = "the design could not be built: " + framing.refusal;
     return false;
   }
-  const PlansContext context{record,
-                             framing,
-                             engine::readEngineInput(record),
-                             materials::makeTakeoff(framing.memberList),
-                             materials::calculateMaterials(framing.members, record),
-                             options.units,
-                             options.picture,
-                             QString::fromStdString(model::shedName(record)),
-                             options.date};
+  PlansContext context{record,
+                       framing,
+                       engine::readEngineInput(record),
+                       materials::makeTakeoff(framing.memberList),
+                       materials::calculateMaterials(framing.members, record),
+                       options.units,
+                       options.picture,
+                       QString::fromStdString(model::shedName(record)),
+                       options.date,
+                       {}};
 
   QPdfWriter writer(path);
   writer.setPageSize(pageSizeOf(options.paper));
@@ -127,6 +128,7 @@ bool writePlans(const model::ShedConfig& record, const engine::FramingResult& fr
   const QRectF page(QPointF(0, 0), writer.pageLayout().fullRectPoints().size());
   const QRectF area = drawingArea(page);
   const std::vector<Sheet> sheets = sheetsOf(context, area);
+  for (const Sheet& sheet : sheets) context.sheetTitles << sheet.title;
   for (std::size_t i = 0; i < sheets.size(); ++i) {
     if (i > 0) writer.newPage();
     painter.save();
