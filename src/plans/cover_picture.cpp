@@ -10,7 +10,8 @@ namespace tindrel::plans {
 
 namespace {
 
-constexpr int kWidth = 1000, kHeight = 640;
+// About 140 dots per inch in the cover's box: sharp on paper, and the headless frame stays quick.
+constexpr int kWidth = 800, kHeight = 512;
 // One fixed sky and grain, so the same design gives the same plans.
 constexpr std::uint32_t kPictureSeed = 17;
 
