@@ -2,7 +2,9 @@
 // gable end, the stud layout and rough openings dimensioned from the end of the bottom plate,
 // and the heights from the floor.
 #include <QFontMetricsF>
+#include <QStringList>
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "engine/member_list.h"
@@ -61,8 +63,18 @@ struct WallDrawing {
   double top = 0;       // highest point of the frame, gable included
   // The drawing's extents: the frame and the rafters standing on it.
   double uMin = 0, uMax = 0, vMax = 0;
-  bool hasGable = false;
+  bool hasGable = false;  // studs stand above the top plates
 };
+
+// Studs standing on the bottom plate.
+bool isWallStud(const FramingPiece& p, const WallDrawing& d) {
+  return p.part == PartName::studs && p.zMin() < d.studBottom + 1e-3;
+}
+
+// Studs above the wall's top plates: gable studs, and the studs of a shed roof's raked walls.
+bool isUpperStud(const FramingPiece& p, const WallDrawing& d) {
+  return p.part == PartName::gable_studs || (p.part == PartName::studs && !isWallStud(p, d));
+}
 
 WallDrawing collect(const PlansContext& c, Wall wall) {
   WallDrawing d;
@@ -74,16 +86,17 @@ WallDrawing collect(const PlansContext& c, Wall wall) {
   }
   d.floor = d.studBottom = d.studTop = d.plateTop = d.top = c.framing.zFloor;
   double lowestPlate = 1e9;
-  bool first = true;
+  d.studBottom = 1e9;
   for (const FramingPiece& p : d.pieces) {
-    if (p.part == PartName::plates && p.zMin() < lowestPlate - 1e-6) lowestPlate = p.zMin();
-    if (p.part == PartName::studs) {
-      d.studBottom = first ? p.zMin() : std::min(d.studBottom, p.zMin());
-      d.studTop = first ? p.zMax() : std::max(d.studTop, p.zMax());
-      first = false;
-    }
+    if (p.part == PartName::plates) lowestPlate = std::min(lowestPlate, p.zMin());
+    if (p.part == PartName::studs) d.studBottom = std::min(d.studBottom, p.zMin());
     if (p.part != PartName::rafters) d.top = std::max(d.top, p.zMax());
-    if (p.part == PartName::gable_studs) d.hasGable = true;
+  }
+  if (d.studBottom > 1e8) d.studBottom = c.framing.zFloor;
+  d.studTop = d.studBottom;
+  for (const FramingPiece& p : d.pieces) {
+    if (isWallStud(p, d)) d.studTop = std::max(d.studTop, p.zMax());
+    if (isUpperStud(p, d)) d.hasGable = true;
   }
   d.originAlong = 1e9;
   for (const FramingPiece& p : d.pieces) {
@@ -111,11 +124,12 @@ WallDrawing collect(const PlansContext& c, Wall wall) {
   return d;
 }
 
-// Positions along the wall, as seen from outside, of the near edges of the given parts.
-std::vector<double> nearEdges(const WallDrawing& d, Wall wall, PartName part) {
+// Positions along the wall, as seen from outside, of the near edges of the chosen pieces.
+template <typename Chosen>
+std::vector<double> nearEdges(const WallDrawing& d, Wall wall, Chosen chosen) {
   std::vector<double> out;
   for (const FramingPiece& p : d.pieces) {
-    if (p.part != part) continue;
+    if (!chosen(p, d)) continue;
     out.push_back(alongFromLeft(wall, alongX(wall) ? p.x[0] : p.y[0], d.length));
   }
   return out;
@@ -139,6 +153,35 @@ const FramingPiece* headerOver(const WallDrawing& d, Wall wall, const engine::Op
     if (along[0] <= o.s + 1e-6 && along[1] >= o.e - 1e-6 && p.zMin() >= o.zTop - 1e-3) return &p;
   }
   return nullptr;
+}
+
+// Where the top plates are joined, measured from the layout's origin: each course is made of
+// pieces laid end to end, and the joints of the two courses are staggered.
+std::vector<QString> plateJointNotes(const WallDrawing& d, Wall wall, double origin,
+                                     const Drafting& draft) {
+  std::map<long, std::vector<std::array<double, 2>>> courses;  // by height, to 1/100 ft
+  for (const FramingPiece& p : d.pieces) {
+    if (p.part != PartName::plates || p.zMin() < d.studTop - 1e-6) continue;
+    const auto& along = alongX(wall) ? p.x : p.y;
+    courses[std::lround(p.zMin() * 100)].push_back(along);
+  }
+  std::vector<QString> notes;
+  const char* names[] = {"Lower top plate", "Upper top plate"};
+  int course = 0;
+  for (auto& [height, pieces] : courses) {
+    std::sort(pieces.begin(), pieces.end());
+    QStringList joints;
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+      joints << draft.length(std::abs(alongFromLeft(wall, pieces[i][0], d.length) - origin));
+    }
+    if (!joints.isEmpty() && course < 2) {
+      notes.push_back(
+          QStringLiteral("%1 joined at %2 from the plate end.")
+              .arg(QString::fromLatin1(names[course]), joints.join(QStringLiteral(", "))));
+    }
+    ++course;
+  }
+  return notes;
 }
 
 }  // namespace
@@ -178,17 +221,19 @@ QString drawWallElevationSheet(QPainter& painter, const QRectF& area, const Plan
     painter.setPen(QPen(Qt::black, 0.4, Qt::DashLine));
     painter.drawLine(box.topLeft(), box.bottomRight());
     painter.drawLine(box.topRight(), box.bottomLeft());
-    const QRectF tagBox(box.center() - QPointF(8, 8), QSizeF(16, 16));
+    // The tag stays inside the opening, clear of the framing around it.
+    const double tag = std::clamp(std::min(box.width(), box.height()) - 2, 7.0, 16.0);
+    const QRectF tagBox(box.center() - QPointF(tag / 2, tag / 2), QSizeF(tag, tag));
     painter.setPen(QPen(Qt::black, 0.8));
     painter.setBrush(Qt::white);
     painter.drawEllipse(tagBox);
-    draft.label(tagBox.center(), n.tag, Qt::AlignCenter, 8, true);
+    draft.label(tagBox.center(), n.tag, Qt::AlignCenter, tag / 2, true);
   }
   // The floor line, across the whole wall.
   draft.line({-0.6, d.floor}, {d.length + 0.6, d.floor}, Weight::heavy);
 
   // Layout tiers below the wall, all measured from the end of the bottom plate.
-  std::vector<double> studs = nearEdges(d, wall, PartName::studs);
+  std::vector<double> studs = nearEdges(d, wall, isWallStud);
   sortFrom(studs, origin);
   draft.ordinates(origin, studs, d.floor, 16);
   const QPointF tierLabel = draft.at({std::min(0.0, d.length), d.floor});
@@ -206,12 +251,14 @@ QString drawWallElevationSheet(QPainter& painter, const QRectF& area, const Plan
                 QStringLiteral("ROUGH OPENINGS"), Qt::AlignLeft | Qt::AlignBottom, 6, true);
   }
   if (hasGableStuds) {
-    std::vector<double> gable = nearEdges(d, wall, PartName::gable_studs);
+    std::vector<double> gable = nearEdges(d, wall, isUpperStud);
     sortFrom(gable, origin);
     const double above = draft.at({0, d.vMax}).y() - draft.at({0, d.floor}).y();
     draft.ordinates(origin, gable, d.floor, above - 12);
     draft.label(QPointF(drawing.left() + 2, draft.at({0, d.vMax}).y() - 12),
-                QStringLiteral("GABLE STUDS"), Qt::AlignLeft | Qt::AlignBottom, 6, true);
+                c.input.roofType == "shed" ? QStringLiteral("STUDS ABOVE THE PLATES")
+                                           : QStringLiteral("GABLE STUDS"),
+                Qt::AlignLeft | Qt::AlignBottom, 6, true);
   }
   // The length of the bottom plate and the heights from the floor.
   double frameLo = 1e9, frameHi = -1e9;
@@ -258,6 +305,7 @@ QString drawWallElevationSheet(QPainter& painter, const QRectF& area, const Plan
   if (counts.count(PartName::rafters)) {
     notes.legend(PartName::rafters, QStringLiteral("Rafters above the wall, for reference"));
   }
+  for (const QString& joints : plateJointNotes(d, wall, origin, draft)) notes.line(joints);
   notes.line(QStringLiteral("Stud length %1; wall %2 to the top of the plates.")
                  .arg(draft.length(d.studTop - d.studBottom), draft.length(d.plateTop - d.floor)));
   if (!openings.empty()) notes.heading(QStringLiteral("ROUGH OPENINGS"));
