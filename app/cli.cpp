@@ -13,7 +13,8 @@ namespace tindrel::app {
 namespace {
 
 bool isSubcommand(const std::string& word) {
-  return word == "estimate" || word == "takeoff" || word == "framing" || word == "render";
+  return word == "estimate" || word == "takeoff" || word == "framing" || word == "render" ||
+         word == "plans" || word == "export";
 }
 
 int usageFailure(std::ostream& err, const std::string& message) {
@@ -52,6 +53,8 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
     return runTakeoffCommand(design->record, line->format, line->kerf, out);
   }
   if (line->command == "framing") return runFramingCommand(design->record, out);
+  if (line->command == "plans") return runPlansCommand(design->record, line->plans, err);
+  if (line->command == "export") return runExportCommand(design->record, line->exportModel, err);
   return runRenderCommand(design->record, line->render, err);
 }
 

@@ -71,6 +71,8 @@ std::optional<CommandLine> parseCommandLine(const std::string& command,
   const bool isRender = command == "render";
   const bool isTakeoff = command == "takeoff";
   const bool hasFormat = command == "estimate" || isTakeoff;
+  const bool isExport = command == "export";
+  const bool isPlans = command == "plans";
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&](std::string& out) {
@@ -112,6 +114,23 @@ std::optional<CommandLine> parseCommandLine(const std::string& command,
         return std::nullopt;
       }
       line.render.view = v;
+    } else if (isExport && arg == "--view") {
+      if (!value(v)) return std::nullopt;
+      if (v != "envelope" && v != "framing") {
+        error.message = "unknown view '" + v + "' (use envelope or framing)";
+        return std::nullopt;
+      }
+      line.exportModel.view = v;
+    } else if (isPlans && arg == "--paper") {
+      if (!value(v)) return std::nullopt;
+      if (v != "letter" && v != "a4" && v != "tabloid" && v != "a3") {
+        error.message = "unknown paper '" + v + "' (use letter, a4, tabloid or a3)";
+        return std::nullopt;
+      }
+      line.plans.paper = v;
+    } else if ((isExport || isPlans) && arg == "-o") {
+      if (!value(v)) return std::nullopt;
+      (isExport ? line.exportModel.outPath : line.plans.outPath) = v;
     } else if (isRender && arg == "--cam") {
       if (!value(v)) return std::nullopt;
       line.render.cam = model::parseCam(v);
@@ -152,6 +171,14 @@ std::optional<CommandLine> parseCommandLine(const std::string& command,
   }
   if (isRender && line.render.outPath.empty()) {
     error.message = "render needs -o OUT.png";
+    return std::nullopt;
+  }
+  if (isExport && line.exportModel.outPath.empty()) {
+    error.message = "export needs -o MODEL.glb";
+    return std::nullopt;
+  }
+  if (isPlans && line.plans.outPath.empty()) {
+    error.message = "plans needs -o PLANS.pdf";
     return std::nullopt;
   }
   return line;
@@ -210,6 +237,11 @@ std::string usageText() {
                  -o OUT.png
       Draw a picture of a design without a display. --seed N draws the sky, grass and
       material textures from seed N, so the same inputs give the same picture.
+  tindrel plans [FILE|-] [--template ID] [--raw] [--paper letter|a4|tabloid|a3] -o PLANS.pdf
+      Write the building plans: cover, floor and wall framing, roof framing and section,
+      cut list and shopping list.
+  tindrel export [FILE|-] [--template ID] [--raw] [--view envelope|framing] -o MODEL.glb
+      Write the 3D model as binary glTF 2.0 (metres, +Y up).
   tindrel --help | --version
 
 FILE is a design record as JSON ("-" reads standard input). It is merged over the default

@@ -30,12 +30,24 @@ struct RenderOptions {
 
 enum class EstimateFormat { table, csv, json };
 
+struct ExportOptions {
+  std::string view = "envelope";
+  std::string outPath;
+};
+
+struct PlansOptions {
+  std::string paper = "letter";  // letter, a4, tabloid or a3
+  std::string outPath;
+};
+
 struct CommandLine {
-  std::string command;  // "estimate", "takeoff", "framing" or "render"
+  std::string command;  // "estimate", "takeoff", "framing", "render", "plans" or "export"
   DesignSource source;
   EstimateFormat format = EstimateFormat::table;  // estimate and takeoff
   double kerf = 0.125;                            // takeoff: saw kerf, inches
   RenderOptions render;
+  ExportOptions exportModel;
+  PlansOptions plans;
 };
 
 struct UsageError {

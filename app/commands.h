@@ -17,4 +17,11 @@ int runFramingCommand(const model::ShedConfig& record, std::ostream& out);
 int runRenderCommand(const model::ShedConfig& record, const RenderOptions& options,
                      std::ostream& err);
 
+// Writes the building plans as a PDF file; problems go to `err`.
+int runPlansCommand(const model::ShedConfig& record, const PlansOptions& options,
+                    std::ostream& err);
+// Writes the 3D model of the view as a binary glTF file; problems go to `err`.
+int runExportCommand(const model::ShedConfig& record, const ExportOptions& options,
+                     std::ostream& err);
+
 }  // namespace tindrel::app

@@ -82,6 +82,10 @@ TEST(CommandLine, WrongUsageExitsTwoWithUsage) {
                                              {"render", "--seed", "-1", "-o", "x.png"},
                                              {"render", "--seed", "7.5", "-o", "x.png"},
                                              {"render", "--seed", "4294967296", "-o", "x.png"},
+                                             {"plans"},
+                                             {"plans", "--paper", "b5", "-o", "x.pdf"},
+                                             {"export", "-o"},
+                                             {"export", "--view", "top", "-o", "x.glb"},
                                              {"estimate", "--template"}}) {
     const Outcome r = run(args);
     EXPECT_EQ(r.status, 2) << args.back();

@@ -1,0 +1,48 @@
+#include <QGuiApplication>
+#include <memory>
+#include <ostream>
+
+#include "commands.h"
+#include "engine/framing.h"
+#include "exit_status.h"
+#include "plans/cover_picture.h"
+#include "plans/plans_document.h"
+
+namespace tindrel::app {
+
+namespace {
+
+// Text on the pages needs Qt's font database, which needs an application object; the command
+// draws no window, so Qt's offscreen platform serves unless another one was asked for.
+std::unique_ptr<QGuiApplication> guiForFonts() {
+  if (QGuiApplication::instance()) return nullptr;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "tindrel";
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
+
+int runPlansCommand(const model::ShedConfig& record, const PlansOptions& options,
+                    std::ostream& err) {
+  const auto gui = guiForFonts();
+  const engine::FramingResult framing = engine::buildFraming(record);
+  plans::PlansOptions plansOptions;
+  plansOptions.paper = plans::paperFromName(options.paper).value_or(plans::Paper::letter);
+  std::string error;
+  if (framing.refusal.empty()) {
+    plansOptions.picture = plans::renderCoverPicture(framing, record, error);
+    // The plans are still worth having without the picture.
+    if (plansOptions.picture.isNull()) err << "tindrel: no picture on the cover: " << error << '\n';
+  }
+  if (!plans::writePlans(record, framing, plansOptions, QString::fromStdString(options.outPath),
+                         error)) {
+    err << "tindrel: " << error << '\n';
+    return kExitBadInput;
+  }
+  return kExitOk;
+}
+
+}  // namespace tindrel::app

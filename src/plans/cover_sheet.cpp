@@ -1,0 +1,116 @@
+// The cover: the design's name, a picture of the finished shed, its key dimensions, the
+// materials total and the list of sheets.
+#include <QFontMetricsF>
+
+#include "materials/estimate_text.h"
+#include "plans/drafting.h"
+#include "plans/sheets.h"
+
+namespace tindrel::plans {
+
+namespace {
+
+QFont coverFont(double size, bool bold = false) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPointSizeF(size);
+  font.setBold(bold);
+  return font;
+}
+
+constexpr double kIndexRoom = 130;  // under the picture, for the index of sheets
+
+QString pitchText(double pitch) {
+  return QString::number(pitch, 'g', 4) + QStringLiteral(" in 12");
+}
+
+}  // namespace
+
+QString drawCoverSheet(QPainter& painter, const QRectF& area, const PlansContext& c) {
+  painter.setPen(Qt::black);
+  painter.setFont(coverFont(22, true));
+  painter.drawText(QRectF(area.left(), area.top(), area.width(), 34), Qt::AlignLeft | Qt::AlignTop,
+                   c.name);
+  painter.setFont(coverFont(10));
+  painter.drawText(QRectF(area.left(), area.top() + 34, area.width(), 16),
+                   Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Building plans"));
+
+  const double listWidth = std::min(230.0, area.width() * 0.36);
+  const double pictureWidth = area.width() - listWidth - 16;
+  const double aspect = c.picture.isNull() ? 0.64 : double(c.picture.height()) / c.picture.width();
+  const QRectF pictureBox(area.left(), area.top() + 60, pictureWidth,
+                          std::min(area.height() - 60 - kIndexRoom, pictureWidth * aspect));
+  painter.setPen(QPen(Qt::black, 0.6));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(pictureBox);
+  if (!c.picture.isNull()) {
+    QSizeF size = c.picture.size();
+    size.scale(pictureBox.size() - QSizeF(2, 2), Qt::KeepAspectRatio);
+    const QRectF target(pictureBox.center() - QPointF(size.width() / 2, size.height() / 2), size);
+    painter.drawImage(target, c.picture);
+  }
+
+  // The index of sheets under the picture, in two columns.
+  double indexY = pictureBox.bottom() + 14;
+  painter.setFont(coverFont(9, true));
+  painter.drawText(QRectF(area.left(), indexY, pictureWidth, 14), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("SHEETS"));
+  indexY += 16;
+  painter.setFont(coverFont(7));
+  const int perColumn = (static_cast<int>(c.sheetTitles.size()) + 1) / 2;
+  for (int i = 0; i < c.sheetTitles.size(); ++i) {
+    const double columnX = area.left() + (i < perColumn ? 0 : pictureWidth / 2);
+    const double rowY = indexY + (i % std::max(1, perColumn)) * 11;
+    painter.drawText(QRectF(columnX, rowY, pictureWidth / 2, 11), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("%1   %2").arg(i + 1).arg(c.sheetTitles[i]));
+  }
+
+  const double x = pictureBox.right() + 16;
+  double y = pictureBox.top();
+  const auto row = [&](const QString& caption, const QString& value) {
+    painter.setFont(coverFont(7));
+    painter.drawText(QRectF(x, y, listWidth, 12), Qt::AlignLeft | Qt::AlignVCenter, caption);
+    painter.setFont(coverFont(8, true));
+    painter.drawText(QRectF(x, y, listWidth, 12), Qt::AlignRight | Qt::AlignVCenter, value);
+    y += 14;
+  };
+  const auto heading = [&](const QString& text) {
+    y += 6;
+    painter.setFont(coverFont(9, true));
+    painter.drawText(QRectF(x, y, listWidth, 14), Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter.drawLine(QPointF(x, y + 15), QPointF(x + listWidth, y + 15));
+    y += 19;
+  };
+  const engine::EngineInput& in = c.input;
+  const auto len = [&](double feet) { return lengthText(feet, c.units); };
+  heading(QStringLiteral("KEY DIMENSIONS"));
+  row(QStringLiteral("Footprint (width × depth)"),
+      len(in.width) + QStringLiteral(" × ") + len(in.depth));
+  row(QStringLiteral("Wall height"), len(in.wallHeight));
+  row(QStringLiteral("Roof"),
+      (in.roofType == "shed" ? QStringLiteral("Shed, ") : QStringLiteral("Gable, ")) +
+          pitchText(in.roofPitch));
+  row(QStringLiteral("Eave height from the floor"), len(c.framing.zEave - c.framing.zFloor));
+  row(QStringLiteral("Ridge height from the floor"), len(c.framing.zRidge - c.framing.zFloor));
+  row(QStringLiteral("Eave / rake overhang"),
+      len(in.overhangEave) + QStringLiteral(" / ") + len(in.overhangRake));
+  row(QStringLiteral("Studs / rafters on centre"),
+      len(in.studSpacing) + QStringLiteral(" / ") + len(in.rafterSpacing));
+  row(QStringLiteral("Doors / windows"),
+      QStringLiteral("%1 / %2").arg(in.doors.size()).arg(in.windows.size()));
+  heading(QStringLiteral("MATERIALS"));
+  row(QStringLiteral("Estimated total"),
+      QStringLiteral("$") + QString::fromStdString(materials::formatMoney(c.estimate.totalCost)));
+  row(QStringLiteral("Lumber to buy (takeoff)"),
+      QStringLiteral("$") + QString::fromStdString(materials::formatMoney(c.takeoff.cost)));
+  heading(QStringLiteral("NOTES"));
+  painter.setFont(coverFont(7));
+  const QString notes = c.units == model::Units::Metres
+                            ? QStringLiteral("Dimensions in millimetres.")
+                            : QStringLiteral("Dimensions in feet and inches, to 1/16 in.");
+  painter.drawText(QRectF(x, y, listWidth, 60), Qt::AlignLeft | Qt::TextWordWrap,
+                   notes + QStringLiteral(" Check every dimension on site before cutting. "
+                                          "Walls are drawn as seen from outside."));
+  return kNotToScale;
+}
+
+}  // namespace tindrel::plans

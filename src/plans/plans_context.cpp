@@ -1,0 +1,22 @@
+#include "plans/plans_context.h"
+
+namespace tindrel::plans {
+
+QString partLabel(engine::PartName part) {
+  QString text = QString::fromUtf8(engine::partNameText(part).data(),
+                                   static_cast<int>(engine::partNameText(part).size()));
+  text.replace(QLatin1Char('_'), QLatin1Char(' '));
+  if (!text.isEmpty()) text[0] = text[0].toUpper();
+  return text;
+}
+
+QString partSize(const PlansContext& context, engine::PartName part) {
+  for (const engine::MemberPiece& piece : context.framing.memberList.pieces) {
+    if (piece.part == part) {
+      return QString::fromUtf8(piece.size.data(), static_cast<int>(piece.size.size()));
+    }
+  }
+  return {};
+}
+
+}  // namespace tindrel::plans

@@ -1,0 +1,36 @@
+#pragma once
+// What every sheet of the plans reads: the design, its framing and takeoff, and the choices
+// of units and date.
+#include <QDate>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include "engine/engine_input.h"
+#include "engine/framing_result.h"
+#include "materials/materials_estimate.h"
+#include "materials/takeoff.h"
+#include "model/record.h"
+#include "model/units.h"
+
+namespace tindrel::plans {
+
+struct PlansContext {
+  const model::ShedConfig& record;
+  const engine::FramingResult& framing;
+  engine::EngineInput input;
+  materials::Takeoff takeoff;
+  materials::MaterialsEstimate estimate;
+  model::Units units;
+  QImage picture;
+  QString name;
+  QDate date;
+  QStringList sheetTitles;  // every page's title, in order, for the cover's index
+};
+
+// "Floor joists" for floor_joists.
+QString partLabel(engine::PartName part);
+// The nominal size the member list gives the part ("2x4"), or empty when it has no piece.
+QString partSize(const PlansContext& context, engine::PartName part);
+
+}  // namespace tindrel::plans

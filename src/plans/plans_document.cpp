@@ -1,0 +1,148 @@
+#include "plans/plans_document.h"
+
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <functional>
+
+#include "materials/materials_estimate.h"
+#include "materials/takeoff.h"
+#include "model/working_snapshot.h"
+#include "plans/plans_context.h"
+#include "plans/sheet_layout.h"
+#include "plans/sheets.h"
+
+namespace tindrel::plans {
+
+namespace {
+
+// Points: the painter works at 72 dots per inch.
+constexpr int kPointsPerInch = 72;
+
+QPageSize pageSizeOf(Paper paper) {
+  switch (paper) {
+    case Paper::letter:
+      return QPageSize(QPageSize::Letter);
+    case Paper::a4:
+      return QPageSize(QPageSize::A4);
+    case Paper::tabloid:
+      return QPageSize(QPageSize::Tabloid);
+    case Paper::a3:
+      return QPageSize(QPageSize::A3);
+  }
+  return QPageSize(QPageSize::Letter);
+}
+
+struct Sheet {
+  QString title;
+  std::function<QString(QPainter&, const QRectF&)> draw;
+};
+
+QString wallSheetTitle(engine::Wall wall) {
+  switch (wall) {
+    case engine::Wall::south:
+      return QStringLiteral("South (front) wall framing");
+    case engine::Wall::north:
+      return QStringLiteral("North (back) wall framing");
+    case engine::Wall::west:
+      return QStringLiteral("West (left) wall framing");
+    case engine::Wall::east:
+      return QStringLiteral("East (right) wall framing");
+  }
+  return {};
+}
+
+std::vector<Sheet> sheetsOf(const PlansContext& c, const QRectF& area) {
+  std::vector<Sheet> sheets;
+  const auto add = [&](QString title, auto draw) {
+    sheets.push_back(
+        {std::move(title), [&c, draw](QPainter& p, const QRectF& a) { return draw(p, a, c); }});
+  };
+  add(QStringLiteral("Cover"), drawCoverSheet);
+  add(QStringLiteral("Floor framing plan"), drawFloorFramingSheet);
+  for (const engine::Wall wall : engine::kWallOrder) {
+    add(wallSheetTitle(wall), [wall](QPainter& p, const QRectF& a, const PlansContext& context) {
+      return drawWallElevationSheet(p, a, context, wall);
+    });
+  }
+  add(QStringLiteral("Roof framing plan"), drawRoofFramingSheet);
+  add(QStringLiteral("Roof section"), drawRoofSectionSheet);
+  const int rows = tableRowsPerPage(area);
+  for (TableSheet table : {cutListTable(c), shoppingListTable(c)}) {
+    const int total = static_cast<int>(table.rows.size());
+    const int pages = std::max(1, (total + rows - 1) / rows);
+    auto shared = std::make_shared<TableSheet>(std::move(table));
+    for (int page = 0; page < pages; ++page) {
+      QString title = shared->title.left(1) + shared->title.mid(1).toLower();
+      if (pages > 1) title += QStringLiteral(" (%1 of %2)").arg(page + 1).arg(pages);
+      sheets.push_back({title, [shared, page, rows](QPainter& p, const QRectF& a) {
+                          drawTablePage(p, a, *shared, page * rows, rows);
+                          return kNotToScale;
+                        }});
+    }
+  }
+  return sheets;
+}
+
+}  // namespace
+
+std::optional<Paper> paperFromName(std::string_view name) {
+  if (name == "letter") return Paper::letter;
+  if (name == "a4") return Paper::a4;
+  if (name == "tabloid") return Paper::tabloid;
+  if (name == "a3") return Paper::a3;
+  return std::nullopt;
+}
+
+bool writePlans(const model::ShedConfig& record, const engine::FramingResult& framing,
+                const PlansOptions& options, const QString& path, std::string& error) {
+  if (!framing.refusal.empty()) {
+    error = "the design could not be built: " + framing.refusal;
+    return false;
+  }
+  PlansContext context{record,
+                       framing,
+                       engine::readEngineInput(record),
+                       materials::makeTakeoff(framing.memberList),
+                       materials::calculateMaterials(framing.members, record),
+                       options.units,
+                       options.picture,
+                       QString::fromStdString(model::shedName(record)),
+                       options.date,
+                       {}};
+
+  QPdfWriter writer(path);
+  writer.setPageSize(pageSizeOf(options.paper));
+  writer.setPageOrientation(QPageLayout::Landscape);
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  writer.setResolution(kPointsPerInch);
+  writer.setTitle(context.name + QStringLiteral(" — building plans"));
+  writer.setCreator(QStringLiteral("Tindrel"));
+  QPainter painter;
+  if (!painter.begin(&writer)) {
+    error = "cannot write " + path.toStdString();
+    return false;
+  }
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF page(QPointF(0, 0), writer.pageLayout().fullRectPoints().size());
+  const QRectF area = drawingArea(page);
+  const std::vector<Sheet> sheets = sheetsOf(context, area);
+  for (const Sheet& sheet : sheets) context.sheetTitles << sheet.title;
+  for (std::size_t i = 0; i < sheets.size(); ++i) {
+    if (i > 0) writer.newPage();
+    painter.save();
+    const QString scale = sheets[i].draw(painter, area);
+    painter.restore();
+    drawSheetFrame(
+        painter, page, context,
+        {sheets[i].title, static_cast<int>(i) + 1, static_cast<int>(sheets.size()), scale});
+  }
+  if (!painter.end() || QFileInfo(path).size() == 0) {
+    error = "cannot write " + path.toStdString();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tindrel::plans

@@ -1,0 +1,48 @@
+#pragma once
+// The sheets of the plans. Each draws its content into the drawing area of a page and
+// returns the scale it states in the title block.
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+#include <vector>
+
+#include "engine/engine_input.h"
+#include "plans/plans_context.h"
+
+namespace tindrel::plans {
+
+inline const QString kNotToScale = QStringLiteral("Not to scale");
+
+QString drawCoverSheet(QPainter& painter, const QRectF& area, const PlansContext& context);
+QString drawFloorFramingSheet(QPainter& painter, const QRectF& area, const PlansContext& context);
+// Seen from outside, with its gable framing above when it is a gable end.
+QString drawWallElevationSheet(QPainter& painter, const QRectF& area, const PlansContext& context,
+                               engine::Wall wall);
+QString drawRoofFramingSheet(QPainter& painter, const QRectF& area, const PlansContext& context);
+QString drawRoofSectionSheet(QPainter& painter, const QRectF& area, const PlansContext& context);
+
+// A list of rows under column headings, split over as many pages as it needs.
+struct TableColumn {
+  QString heading;
+  double share;  // of the table's width
+  bool right = false;
+};
+struct TableRow {
+  std::vector<QString> cells;  // one cell spans the table
+  bool heading = false;
+};
+struct TableSheet {
+  QString title;
+  std::vector<TableColumn> columns;
+  std::vector<TableRow> rows;
+};
+// The cut list, and the shopping list with the cutting plan of every board.
+TableSheet cutListTable(const PlansContext& context);
+TableSheet shoppingListTable(const PlansContext& context);
+// How many rows fit on one page of the area.
+int tableRowsPerPage(const QRectF& area);
+// Rows first … first + count - 1 of the table.
+void drawTablePage(QPainter& painter, const QRectF& area, const TableSheet& table, int first,
+                   int count);
+
+}  // namespace tindrel::plans

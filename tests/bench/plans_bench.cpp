@@ -1,0 +1,68 @@
+// The building plans of the largest design: the sheets written to a PDF, and the cover's
+// picture drawn headless. `tindrel plans` spends the two together, plus process start-up.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <memory>
+
+#include "bench_designs.h"
+#include "engine/framing.h"
+#include "export/model_export.h"
+#include "plans/cover_picture.h"
+#include "plans/plans_document.h"
+
+namespace tindrel::bench {
+namespace {
+
+// Text on the pages needs Qt's font database.
+void ensureGuiApplication() {
+  static std::unique_ptr<QGuiApplication> app;
+  if (QGuiApplication::instance()) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "tindrel_bench";
+  static char* argv[] = {name, nullptr};
+  app = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+void plansSheets(benchmark::State& state) {
+  ensureGuiApplication();
+  const model::ShedConfig record = largestDesign();
+  const QString path = QDir::temp().filePath("tindrel-bench-plans.pdf");
+  for (auto _ : state) {
+    const engine::FramingResult framing = engine::buildFraming(record);
+    std::string error;
+    if (!plans::writePlans(record, framing, {}, path, error)) state.SkipWithError(error.c_str());
+  }
+  state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
+  QFile::remove(path);
+}
+
+void coverPicture(benchmark::State& state) {
+  const model::ShedConfig record = largestDesign();
+  const engine::FramingResult framing = engine::buildFraming(record);
+  for (auto _ : state) {
+    std::string error;
+    const QImage picture = plans::renderCoverPicture(framing, record, error);
+    if (picture.isNull()) state.SkipWithError(error.c_str());
+  }
+}
+
+void modelExport(benchmark::State& state) {
+  const model::ShedConfig record = largestDesign();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const engine::FramingResult framing = engine::buildFraming(record);
+    bytes = gltf::exportDesignGlb(framing, record, "envelope", 1).size();
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+BENCHMARK(plansSheets)->Name("Plans/largest/sheets")->Unit(benchmark::kMillisecond);
+BENCHMARK(coverPicture)->Name("Plans/largest/coverPicture")->Unit(benchmark::kMillisecond);
+BENCHMARK(modelExport)->Name("Export/largest")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tindrel::bench
