@@ -1,6 +1,7 @@
 #include "designer.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QSurfaceFormat>
 #include <random>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "ui/designer_window.h"
 #include "ui/designs_dropdown.h"
 #include "ui/designs_session.h"
+#include "ui/export_actions.h"
 
 namespace tindrel::app {
 
@@ -91,6 +93,13 @@ int runDesigner(int argc, char** argv, const DesignerOptions& options) {
                    &ui::DesignFileActions::saveFileAs);
   QObject::connect(&list, &ui::DesignsDropdown::recentFileChosen, &files,
                    &ui::DesignFileActions::openPath);
+  // What a builder takes to the site: the drawings, in the units chosen, and the 3D model.
+  QObject::connect(list.addAction(QStringLiteral("Print plans…"), QStringLiteral("print-plans")),
+                   &QPushButton::clicked, &window,
+                   [&] { ui::printPlans(&window, controller, customize.units()); });
+  QObject::connect(
+      list.addAction(QStringLiteral("Export 3D model…"), QStringLiteral("export-model")),
+      &QPushButton::clicked, &window, [&] { ui::exportModel(&window, controller); });
 
   // The update check is queued; analytics start and "app_opened" is sent (first_open from
   // `_sf_seen`).

@@ -11,7 +11,8 @@ namespace {
 QString fitQuestionBody(const std::vector<model::MisfitOpening>& misfits) {
   QString items;
   for (const model::MisfitOpening& misfit : misfits) {
-    items += QStringLiteral("<li>%1</li>").arg(QString::fromStdString(misfit.label).toHtmlEscaped());
+    items +=
+        QStringLiteral("<li>%1</li>").arg(QString::fromStdString(misfit.label).toHtmlEscaped());
   }
   return QStringLiteral("<p>%1</p><ul>%2</ul>")
       .arg(QString::fromUtf8(model::kOpeningsFitBody).toHtmlEscaped(), items);

@@ -234,8 +234,8 @@ void SelectionPanelBody::openValuePicker(selection::AdHocPickerSpec described, Q
     if (described.shedParamKey) {
       window_.parameterEdits().updateParam(*described.shedParamKey, value);
     } else {
-      controller_.followOutcome(selection::applyPickerValue(
-          controller_.currentConfig(), described, value, controller_.recordUndo()));
+      controller_.followOutcome(selection::applyPickerValue(controller_.currentConfig(), described,
+                                                            value, controller_.recordUndo()));
     }
   };
   // A release re-selects the edited opening a moment later, or shows the new shed value.
@@ -244,14 +244,13 @@ void SelectionPanelBody::openValuePicker(selection::AdHocPickerSpec described, Q
       refresh();
       return;
     }
-    QTimer::singleShot(selection::kReselectAfterPickerMs, &controller_,
-                       [controller = &controller_, ref = *reselect] {
-                         controller->reselectOpening(ref);
-                       });
+    QTimer::singleShot(
+        selection::kReselectAfterPickerMs, &controller_,
+        [controller = &controller_, ref = *reselect] { controller->reselectOpening(ref); });
   };
-  slot.openAdHocPicker(std::move(shown),
-                       anchor != nullptr ? std::optional<QRect>(anchorRect(anchor, slot.window()))
-                                         : std::nullopt);
+  slot.openAdHocPicker(
+      std::move(shown),
+      anchor != nullptr ? std::optional<QRect>(anchorRect(anchor, slot.window())) : std::nullopt);
 }
 
 void SelectionPanelBody::openReferenceMenu(const selection::OpenReferenceMenuCommand& command,
@@ -271,8 +270,9 @@ void SelectionPanelBody::openReferenceMenu(const selection::OpenReferenceMenuCom
     auto& record = controller_.currentConfig();
     auto& refs = controller_.positionReferences();
     controller_.followOutcome(
-        window ? selection::pickWindowReference(record, index, value, refs, controller_.recordUndo())
-               : selection::pickDoorReference(record, index, value, refs, controller_.recordUndo()));
+        window
+            ? selection::pickWindowReference(record, index, value, refs, controller_.recordUndo())
+            : selection::pickDoorReference(record, index, value, refs, controller_.recordUndo()));
     // The snap is one undo step of its own; the menu's release may have come first.
     controller_.endEdit();
   };

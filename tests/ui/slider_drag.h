@@ -20,14 +20,13 @@ inline QPoint sliderPoint(const StepSlider* slider, int index) {
   option.maximum = slider->maximum();
   option.sliderPosition = slider->sliderPosition();
   option.sliderValue = slider->value();
-  const QRect groove = slider->style()->subControlRect(QStyle::CC_Slider, &option,
-                                                       QStyle::SC_SliderGroove, slider);
-  const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option,
-                                                       QStyle::SC_SliderHandle, slider);
+  const QRect groove =
+      slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, slider);
+  const QRect handle =
+      slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
   const int span = groove.width() - handle.width();
-  const int x =
-      groove.x() + handle.width() / 2 +
-      QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), index, span);
+  const int x = groove.x() + handle.width() / 2 +
+                QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), index, span);
   return {x, slider->height() / 2};
 }
 
