@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <memory>
 
 #include "bench_designs.h"
 #include "engine/framing.h"
@@ -16,15 +15,16 @@
 namespace tindrel::bench {
 namespace {
 
-// Text on the pages needs Qt's font database.
+// Text on the pages needs Qt's font database. The application lives until the process ends
+// and is never deleted: destroyed among the exit handlers, after the other benchmarks' GL
+// objects, it crashes inside Qt.
 void ensureGuiApplication() {
-  static std::unique_ptr<QGuiApplication> app;
   if (QGuiApplication::instance()) return;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "tindrel_bench";
   static char* argv[] = {name, nullptr};
-  app = std::make_unique<QGuiApplication>(argc, argv);
+  new QGuiApplication(argc, argv);
 }
 
 void plansSheets(benchmark::State& state) {
