@@ -69,10 +69,7 @@ ViewportWidget::ViewportWidget(DesignController& controller, QWidget* parent)
   connect(&controller_, &DesignController::pictureChanged, this, [this] { requestFrame(); });
   // The rebuild re-aimed the camera; the offset is applied to the new projection.
   connect(&controller_, &DesignController::rebuilt, this, [this] {
-    if (controller_.history().batchOpen()) {
-      lastEditRebuild_ = Clock::now();
-      editSettleTimer_.start();
-    }
+    if (controller_.history().batchOpen()) editSettleTimer_.start();
     requestFrame("rebuild");
     applySidebarViewOffset();
   });

@@ -92,7 +92,6 @@ class ViewportWidget : public QOpenGLWidget {
   viewport::AdaptiveQuality quality_;
   viewport::FrameQuality drawnQuality_;
   std::chrono::steady_clock::time_point frameStartedAt_;
-  std::chrono::steady_clock::time_point lastEditRebuild_;
   // A dragged value that stops changing gets its full frame when this runs out.
   QTimer editSettleTimer_;
   std::string pendingTrigger_ = "start";

@@ -442,7 +442,8 @@ void GlRenderer::draw(const std::vector<SceneObject>& objects, const Camera& cam
     else
       drawOutline(objects[i], model_[i]);
   }
-  drawWideLines(width, height);
+  // Drawn smaller, the picture is scaled up; the lines keep their width on screen.
+  drawWideLines(width, height, static_cast<float>(quality.resolutionScale));
 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -544,12 +545,12 @@ void GlRenderer::drawOutline(const SceneObject& object, const GpuMesh& mesh) {
   glDrawArrays(GL_LINES, 0, mesh.vertexCount);
 }
 
-void GlRenderer::drawWideLines(int width, int height) {
+void GlRenderer::drawWideLines(int width, int height, float scale) {
   if (wideLines_.vertexCount == 0) return;
   glUseProgram(programs_->wideLine.id());
   glUniformMatrix4fv(programs_->wideViewProjection, 1, GL_FALSE, viewProjection_.data());
   glUniform2f(programs_->wideViewport, static_cast<float>(width), static_cast<float>(height));
-  glUniform1f(programs_->wideWidth, wideLineWidth_);
+  glUniform1f(programs_->wideWidth, wideLineWidth_ * scale);
   const auto color = srgbaComponents(wideLineColor_, 1);
   glUniform4fv(programs_->wideColor, 1, color.data());
   glBindVertexArray(wideLines_.vertexArray.id());

@@ -76,7 +76,7 @@ class GlRenderer {
   void drawGrid();
   void drawSurface(const SceneObject& object, const GpuMesh& mesh);
   void drawOutline(const SceneObject& object, const GpuMesh& mesh);
-  void drawWideLines(int width, int height);
+  void drawWideLines(int width, int height, float scale);
   void setFrameUniforms(const Camera& camera);
 
   SceneEnvironment environment_;

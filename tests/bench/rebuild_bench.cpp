@@ -11,7 +11,10 @@
 #include "materials/materials_estimate.h"
 #include "viewport/camera.h"
 #include "viewport/environment_textures.h"
+#include "viewport/frame_quality.h"
+#include "viewport/orbit_controls.h"
 #include "viewport/picture_renderer.h"
+#include "viewport/render_target.h"
 #include "viewport/scene_assembly.h"
 
 namespace tindrel::bench {
@@ -99,11 +102,119 @@ void BM_SliderStepLargestDesign(benchmark::State& state) {
   }
 }
 
+constexpr int kViewWidth = 1400;
+constexpr int kViewHeight = 900;
+
+// What the window does for one frame, without a window: draw at the quality's resolution
+// (multisampled or not), scale into a view-sized framebuffer, wait for the driver.
+class WindowFrame {
+ public:
+  explicit WindowFrame(viewport::GlRenderer& renderer) : renderer_(renderer) {
+    screen_.resize(kViewWidth, kViewHeight);
+  }
+  void draw(const std::vector<viewport::SceneObject>& meshes, const viewport::Camera& camera,
+            const viewport::FrameQuality& quality) {
+    viewport::MultisampleTarget& target = quality.multisample ? full_ : cheap_;
+    const int width = static_cast<int>(kViewWidth * quality.resolutionScale);
+    const int height = static_cast<int>(kViewHeight * quality.resolutionScale);
+    target.resize(width, height);
+    renderer_.draw(meshes, camera, width, height, target.framebuffer(), quality);
+    target.resolveTo(screen_.framebuffer(), kViewWidth, kViewHeight);
+    glFinish();
+  }
+
+ private:
+  viewport::GlRenderer& renderer_;
+  viewport::MultisampleTarget full_;
+  viewport::MultisampleTarget cheap_{0};
+  viewport::MultisampleTarget screen_{0};
+};
+
+// One frame of orbiting the largest design at 1400 × 900: the camera turns a little each
+// frame, as under a drag. Argument 0 draws the full frame, 100 and 50 the cheap one at that
+// percentage of the resolution.
+void BM_OrbitFrameLargestDesign(benchmark::State& state) {
+  std::string error;
+  viewport::PictureRenderer* renderer = sharedRenderer(error);
+  if (renderer == nullptr) {
+    state.SkipWithError(("no headless OpenGL: " + error).c_str());
+    return;
+  }
+  const model::ShedConfig record = largestDesign();
+  viewport::SceneState scene;
+  const auto meshes = viewport::buildMeshes(engine::buildFraming(record), record, scene);
+  renderer->uploadModel(meshes);
+  viewport::Camera camera;
+  viewport::resizeCamera(camera, kViewWidth, kViewHeight);
+  viewport::fitCameraTarget(camera, meshes);
+  viewport::OrbitControls controls(camera);
+  viewport::FrameQuality quality;
+  if (state.range(0) > 0) {
+    quality = {.multisample = false,
+               .anisotropic = false,
+               .resolutionScale = static_cast<double>(state.range(0)) / 100};
+  }
+  WindowFrame frame(renderer->renderer());
+  frame.draw(meshes, camera, quality);  // textures uploaded before timing
+  for (auto _ : state) {
+    controls.rotateBy(4, 0, kViewHeight);
+    controls.update();
+    frame.draw(meshes, camera, quality);
+  }
+}
+
+// A slider step until its picture is drawn: the step above, then the cheap frame the window
+// draws while a value is dragged (multisampling and anisotropic filtering off) at the
+// argument's percentage of the resolution; 0 draws the full frame, as every frame was before.
+void BM_SliderStepToPictureLargestDesign(benchmark::State& state) {
+  std::string error;
+  viewport::PictureRenderer* renderer = sharedRenderer(error);
+  if (renderer == nullptr) {
+    state.SkipWithError(("no headless OpenGL: " + error).c_str());
+    return;
+  }
+  model::ShedConfig record = largestDesign();
+  viewport::SceneState scene;
+  viewport::Camera camera;
+  viewport::resizeCamera(camera, kViewWidth, kViewHeight);
+  viewport::FrameQuality quality;
+  if (state.range(0) > 0) {
+    quality = {.multisample = false,
+               .anisotropic = false,
+               .resolutionScale = static_cast<double>(state.range(0)) / 100};
+  }
+  WindowFrame frame(renderer->renderer());
+  int step = 0;
+  for (auto _ : state) {
+    record["WIDTH"] = 23 + (step++ % 2);
+    const engine::FramingResult result = engine::buildFraming(record);
+    const auto meshes = viewport::buildMeshes(result, record, scene);
+    const materials::MaterialsEstimate estimate =
+        materials::calculateMaterials(result.members, record);
+    renderer->uploadModel(meshes);
+    viewport::fitCameraTarget(camera, meshes);
+    frame.draw(meshes, camera, quality);
+    benchmark::DoNotOptimize(estimate);
+  }
+}
+
 // Real time: the GPU work runs on the driver's own threads.
 BENCHMARK(BM_RebuildDefaultDesign)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RebuildLargestDesign)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SliderStepLargestDesign)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DrawDefaultDesignFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OrbitFrameLargestDesign)
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_SliderStepToPictureLargestDesign)
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace tindrel::bench
