@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -88,6 +89,11 @@ MaterialsPanel::MaterialsPanel(DesignController& controller, QWidget* parent)
   export_->setCursor(Qt::PointingHandCursor);
   actions->addWidget(status_, 1);
   actions->addWidget(export_, 0, Qt::AlignRight | Qt::AlignTop);
+
+  // The tabs come before the body they switch, then the export button.
+  auto* body = findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+  QWidget::setTabOrder(tabs_, body);
+  QWidget::setTabOrder(body, export_);
 
   connect(tabs_, &QTabBar::currentChanged, this, &MaterialsPanel::showTab);
   connect(export_, &QPushButton::clicked, this, &MaterialsPanel::chooseFileAndExport);

@@ -5,6 +5,11 @@
 
 namespace tindrel::ui::theme {
 
+// The same names as the QColor constants of workspace_theme.h, as style-sheet text. The inline
+// namespace gives them their own link names: sharing the names would make every translation
+// unit read whichever definition the linker kept (a QColor's bytes read as a text pointer).
+inline namespace style_text {
+
 inline constexpr const char* kWindowBackground = "#0a1018";
 // Translucent colours are written rgba() so style sheets read them.
 inline constexpr const char* kPanelBackground = "rgba(20, 30, 44, 199)";  // #141e2c at 78 %
@@ -29,5 +34,7 @@ inline QFont monospaceFont(int pixelSize, bool bold = false) {
   font.setBold(bold);
   return font;
 }
+
+}  // namespace style_text
 
 }  // namespace tindrel::ui::theme
