@@ -15,6 +15,24 @@ namespace tindrel::plans {
 
 namespace {
 
+// The drawing's extent: the smallest and largest u and v over every piece's outline.
+struct Extent {
+  double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+};
+
+Extent extentOf(const std::vector<FramingPiece>& pieces, const ViewAxes& view) {
+  Extent e;
+  bool first = true;
+  for (const FramingPiece& p : pieces) {
+    for (const Point2& q : outline(p, view)) {
+      e.u0 = first ? q.u : std::min(e.u0, q.u), e.u1 = first ? q.u : std::max(e.u1, q.u);
+      e.v0 = first ? q.v : std::min(e.v0, q.v), e.v1 = first ? q.v : std::max(e.v1, q.v);
+      first = false;
+    }
+  }
+  return e;
+}
+
 using engine::PartName;
 
 constexpr double kNotesWidth = 190;
@@ -66,15 +84,7 @@ QString drawRoofFramingSheet(QPainter& painter, const QRectF& area, const PlansC
   const std::vector<FramingPiece> pieces = framingPieces(c.framing, roofParts());
   const double W = c.input.width, D = c.input.depth;
   const ViewAxes view{ViewAxes::Kind::plan, engine::Wall::south, W, D, shed};
-  double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
-  bool first = true;
-  for (const FramingPiece& p : pieces) {
-    for (const Point2& q : outline(p, view)) {
-      u0 = first ? q.u : std::min(u0, q.u), u1 = first ? q.u : std::max(u1, q.u);
-      v0 = first ? q.v : std::min(v0, q.v), v1 = first ? q.v : std::max(v1, q.v);
-      first = false;
-    }
-  }
+  auto [u0, u1, v0, v1] = extentOf(pieces, view);
   const Point2 wall0 = view.project(0, 0, 0), wall1 = view.project(W, D, 0);
   u0 = std::min({u0, wall0.u, wall1.u}), u1 = std::max({u1, wall0.u, wall1.u});
   v0 = std::min({v0, wall0.v, wall1.v}), v1 = std::max({v1, wall0.v, wall1.v});
@@ -202,15 +212,7 @@ QString drawRoofSectionSheet(QPainter& painter, const QRectF& area, const PlansC
   }
   const engine::Wall looking = shed ? engine::Wall::east : engine::Wall::south;
   const ViewAxes view{ViewAxes::Kind::elevation, looking, W, D};
-  double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
-  bool first = true;
-  for (const FramingPiece& p : pieces) {
-    for (const Point2& q : outline(p, view)) {
-      u0 = first ? q.u : std::min(u0, q.u), u1 = first ? q.u : std::max(u1, q.u);
-      v0 = first ? q.v : std::min(v0, q.v), v1 = first ? q.v : std::max(v1, q.v);
-      first = false;
-    }
-  }
+  auto [u0, u1, v0, v1] = extentOf(pieces, view);
   const QRectF drawing(area.left(), area.top(), area.width() - kNotesWidth, area.height());
   const QRectF fit = drawing.adjusted(80, 20, -80, -80);
   const DrawingScale scale = chooseScale(u1 - u0, v1 - v0, fit.size(), c.units);
