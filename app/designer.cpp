@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <QSurfaceFormat>
 #include <random>
 #include <sstream>
 
@@ -53,14 +52,6 @@ std::optional<model::ShedConfig> loadDesignFileLogged(const QString& path, QStri
 }  // namespace
 
 int runDesigner(int argc, char** argv, const DesignerOptions& options) {
-  // Before the application exists, so every GL context it makes is 3.3 core.
-  QSurfaceFormat format;
-  format.setRenderableType(QSurfaceFormat::OpenGL);
-  format.setVersion(3, 3);
-  format.setProfile(QSurfaceFormat::CoreProfile);
-  format.setDepthBufferSize(24);
-  QSurfaceFormat::setDefaultFormat(format);
-
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tindrel"));
   QApplication::setApplicationVersion(QStringLiteral(TINDREL_VERSION));

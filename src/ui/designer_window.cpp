@@ -74,6 +74,7 @@ DesignerWindow::DesignerWindow(DesignController& controller, QWidget* parent)
     size = size.boundedTo(screen->availableGeometry().size()).expandedTo(minimumSize());
   }
   resize(size);
+  viewport_.prepareGl(size);
   setStyleSheet(theme::workspaceStyleSheet());
 
   // The viewport area fills the window; the rail beside it has no width and never shows.

@@ -1,10 +1,10 @@
 #include "ui/viewport_widget.h"
 
 #include <QMouseEvent>
-#include <QOpenGLContext>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QSurfaceFormat>
 #include <QTouchEvent>
 #include <QWheelEvent>
 #include <QWindow>
@@ -40,13 +40,8 @@ std::string describe(const viewport::FrameQuality& quality) {
   return "cheap " + std::to_string(std::lround(quality.resolutionScale * 100)) + "%";
 }
 
-QSurfaceFormat coreProfileFormat() {
-  QSurfaceFormat format;
-  format.setRenderableType(QSurfaceFormat::OpenGL);
-  format.setVersion(3, 3);
-  format.setProfile(QSurfaceFormat::CoreProfile);
-  format.setDepthBufferSize(24);
-  return format;
+bool ready(const std::future<std::unique_ptr<viewport::ViewGl>>& future) {
+  return future.valid() && future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 int frameIntervalMs(const QScreen* display) {
@@ -58,10 +53,11 @@ int frameIntervalMs(const QScreen* display) {
 }  // namespace
 
 ViewportWidget::ViewportWidget(DesignController& controller, QWidget* parent)
-    : QOpenGLWidget(parent), controller_(controller), input_(controller.controls()) {
+    : QWidget(parent), controller_(controller), input_(controller.controls()) {
   setObjectName("viewport");
-  setFormat(coreProfileFormat());
   setAttribute(Qt::WA_AcceptTouchEvents);
+  // Every paint covers the whole view with the picture: nothing needs clearing first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   frameTimer_.setInterval(frameIntervalMs(screen()));
   frameTimer_.setTimerType(Qt::PreciseTimer);
   connect(&frameTimer_, &QTimer::timeout, this, &ViewportWidget::advanceFrame);
@@ -79,22 +75,34 @@ ViewportWidget::ViewportWidget(DesignController& controller, QWidget* parent)
   logFrames_ = viewport::FrameTiming::requested();
   // The window shows the shed first and its textures as they are drawn.
   controller_.textures().drawInBackground();
-  connect(this, &QOpenGLWidget::frameSwapped, this, &ViewportWidget::framePresented);
 }
 
 ViewportWidget::~ViewportWidget() {
-  releaseGl();
-  // The base class destroys the context after this part of the object is gone.
-  if (context() != nullptr) disconnect(context(), nullptr, this, nullptr);
+  if (preparing_.valid()) preparing_.wait();
 }
 
-void ViewportWidget::releaseGl() {
-  if (!renderer_) return;
-  makeCurrent();
-  renderer_.reset();
-  target_ = viewport::MultisampleTarget();
-  cheapTarget_ = viewport::MultisampleTarget(0);
-  doneCurrent();
+void ViewportWidget::prepareGl(QSize size) {
+  if (gl_ || preparing_.valid()) return;
+  preparing_ =
+      viewport::prepareViewGl(viewport::makeSceneEnvironmentInBackground(std::random_device{}()),
+                              (QSizeF(size) * devicePixelRatioF()).toSize());
+}
+
+bool ViewportWidget::takeGl() {
+  if (gl_) return gl_->renderer != nullptr;
+  prepareGl(size());
+  if (!ready(preparing_)) return false;
+  gl_ = preparing_.get();
+  if (!gl_->renderer) {
+    qWarning("The 3D view cannot be drawn: %s", gl_->error.c_str());
+    unavailable_ = tr("The 3D view cannot be drawn: %1").arg(QString::fromStdString(gl_->error));
+    update();
+    return false;
+  }
+  gl_->context->makeCurrent();
+  uploadedRevision_ = 0;
+  uploadedOutline_ = 0;
+  return true;
 }
 
 double ViewportWidget::renderPixelRatio() const {
@@ -114,13 +122,23 @@ void ViewportWidget::advanceFrame() {
   viewport::OrbitControls& controls = controller_.controls();
   const bool cameraMoves = !controls.settled();
   controls.update();
-  if (renderer_ && renderer_->texturesArrived()) requestFrame("texture");
+  // Ticking on while the context is made elsewhere notices when it is ready.
+  if (!gl_) {
+    if (!takeGl() && !gl_) return;
+    if (!gl_->renderer) {
+      frameTimer_.stop();
+      return;
+    }
+  }
+  viewport::GlRenderer& renderer = *gl_->renderer;
+  if (renderer.texturesArrived()) requestFrame("texture");
   if (!cameraMoves && !redrawPending_) {
     // Ticking on while textures are drawn elsewhere notices when they are ready.
-    if (!renderer_ || !renderer_->texturesWaiting()) frameTimer_.stop();
+    if (!renderer.texturesWaiting()) frameTimer_.stop();
     return;
   }
   redrawPending_ = false;
+  drawWanted_ = true;
   if (pendingTrigger_.empty()) pendingTrigger_ = "glide";
   update();
 }
@@ -130,23 +148,8 @@ bool ViewportWidget::interacting() const {
   return controller_.history().batchOpen() && editSettleTimer_.isActive();
 }
 
-void ViewportWidget::initializeGL() {
-  if (const auto reason = viewport::GlRenderer::unsupportedReason()) {
-    qWarning("The 3D view cannot be drawn: %s", reason->c_str());
-    return;
-  }
-  renderer_ = std::make_unique<viewport::GlRenderer>(
-      viewport::makeSceneEnvironmentInBackground(std::random_device{}()));
-  uploadedRevision_ = 0;
-  uploadedOutline_ = 0;
-  // The widget's context goes away with its top-level window; free the GL objects first.
-  connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &ViewportWidget::releaseGl,
-          Qt::UniqueConnection);
-  requestFrame("start");
-}
-
 void ViewportWidget::resizeEvent(QResizeEvent* event) {
-  QOpenGLWidget::resizeEvent(event);
+  QWidget::resizeEvent(event);
   followSize();
 }
 
@@ -158,8 +161,6 @@ void ViewportWidget::followSize() {
   }
   applySidebarViewOffset();
 }
-
-void ViewportWidget::resizeGL(int, int) {}
 
 void ViewportWidget::setSidebar(QWidget* panel) {
   sidebar_ = panel;
@@ -181,43 +182,76 @@ void ViewportWidget::applySidebarViewOffset() {
   requestFrame();
 }
 
-void ViewportWidget::paintGL() {
-  if (!renderer_ || width() <= 0 || height() <= 0) return;
-  // Qt also paints while the window is being shown, before it is on screen; that picture
-  // would be thrown away, and the first one seen would wait for it.
-  const QWindow* shown = window()->windowHandle();
-  if (shown == nullptr || !shown->isExposed()) return;
+void ViewportWidget::paintEvent(QPaintEvent* event) {
+  const QSize pixels = (QSizeF(size()) * devicePixelRatioF()).toSize();
+  if (drawWanted_ || frame_.size() != pixels) {
+    // A new picture is drawn only for a paint of the whole view; a partial one (a control
+    // above the view repainting) asks for the whole.
+    if (event->rect() == rect()) {
+      drawFrame();
+    } else {
+      update();
+    }
+  }
+  QPainter painter(this);
+  if (frame_.isNull()) {
+    paintPlaceholder(painter);
+    return;
+  }
+  painter.drawImage(QPointF(0, 0), frame_);
+}
+
+void ViewportWidget::paintPlaceholder(QPainter& painter) const {
+  // The sky's colours, until the first picture (or instead of it, with the reason).
+  QLinearGradient sky(0, 0, 0, height());
+  sky.setColorAt(0, QColor(0x4a, 0x7d, 0xb5));
+  sky.setColorAt(1, QColor(0xa9, 0xc6, 0xe0));
+  painter.fillRect(rect(), sky);
+  if (unavailable_.isEmpty()) return;
+  painter.setPen(Qt::white);
+  painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap,
+                   unavailable_);
+}
+
+void ViewportWidget::drawFrame() {
+  if (width() <= 0 || height() <= 0 || !takeGl()) return;
+  viewport::GlRenderer& renderer = *gl_->renderer;
+  // Other parts of the program (plans, exports) draw in contexts of their own.
+  gl_->context->makeCurrent();
   if (uploadedRevision_ != controller_.modelRevision()) {
-    renderer_->setModel(controller_.meshes());
+    renderer.setModel(controller_.meshes());
     uploadedRevision_ = controller_.modelRevision();
   }
   if (uploadedOutline_ != controller_.outlineRevision()) {
-    renderer_->setWideLines(controller_.selectionOutline(), selection::kSelectionOutlineColor,
-                            selection::kSelectionOutlineWidth);
+    renderer.setWideLines(controller_.selectionOutline(), selection::kSelectionOutlineColor,
+                          selection::kSelectionOutlineWidth);
     uploadedOutline_ = controller_.outlineRevision();
   }
   frameStartedAt_ = Clock::now();
   redrawPending_ = false;  // this frame answers every request so far
-  // The first frames, drawn before the textures are, stand in for the full one that follows.
-  const bool provisional = framesDrawn_ == 0 || renderer_->texturesWaiting();
+  drawWanted_ = false;
+  // The first frames, drawn before the textures are, stand in for the full one that follows;
+  // the very first one does not wait for textures to be uploaded.
+  const bool provisional = framesDrawn_ == 0 || renderer.texturesWaiting();
   drawnQuality_ = quality_.next(interacting() || provisional);
+  drawnQuality_.uploadTextures = framesDrawn_ > 0;
   drawnTrigger_ = pendingTrigger_.empty() ? "expose" : pendingTrigger_;
   pendingTrigger_.clear();
-  viewport::MultisampleTarget& target = drawnQuality_.multisample ? target_ : cheapTarget_;
-  const double ratio = renderPixelRatio() * drawnQuality_.resolutionScale;
-  const int drawWidth = std::max(1, static_cast<int>(std::lround(width() * ratio)));
-  const int drawHeight = std::max(1, static_cast<int>(std::lround(height() * ratio)));
-  target.resize(drawWidth, drawHeight);
-  renderer_->draw(controller_.meshes(), controller_.camera(), drawWidth, drawHeight,
-                  target.framebuffer(), drawnQuality_);
+  const auto pixels = [this](double ratio) {
+    return QSize(std::max(1, static_cast<int>(std::lround(width() * ratio))),
+                 std::max(1, static_cast<int>(std::lround(height() * ratio))));
+  };
   const double fullRatio = devicePixelRatioF();
-  target.resolveTo(defaultFramebufferObject(),
-                   std::max(1, static_cast<int>(std::lround(width() * fullRatio))),
-                   std::max(1, static_cast<int>(std::lround(height() * fullRatio))));
+  gl_->drawPicture(controller_.meshes(), controller_.camera(),
+                   pixels(renderPixelRatio() * drawnQuality_.resolutionScale), pixels(fullRatio),
+                   drawnQuality_, frame_);
+  frame_.setDevicePixelRatio(fullRatio);
   ++framesDrawn_;
+  // The window system gets the picture when this paint is flushed, before the next event.
+  QMetaObject::invokeMethod(this, &ViewportWidget::afterPresent, Qt::QueuedConnection);
 }
 
-void ViewportWidget::framePresented() {
+void ViewportWidget::afterPresent() {
   if (drawnTrigger_.empty()) return;  // nothing of ours was drawn
   const double frameMs = millisecondsSince(frameStartedAt_);
   quality_.recordFrame(drawnQuality_, frameMs);
@@ -234,6 +268,7 @@ void ViewportWidget::framePresented() {
   }
   framePresentedOnce_ = true;
   drawnTrigger_.clear();
+  emit framePresented();
 }
 
 bool ViewportWidget::event(QEvent* event) {
@@ -247,7 +282,7 @@ bool ViewportWidget::event(QEvent* event) {
       event->accept();
       return true;
     default:
-      return QOpenGLWidget::event(event);
+      return QWidget::event(event);
   }
 }
 

@@ -1,6 +1,12 @@
 #pragma once
-// The 3D view inside the window: hosts the renderer in a QOpenGLWidget, feeds pointer, wheel
-// and touch input to the orbit controls, turns clicks into picks and runs the frame loop.
+// The 3D view inside the window: draws the renderer's pictures, feeds pointer, wheel and
+// touch input to the orbit controls, turns clicks into picks and runs the frame loop.
+//
+// The pictures are drawn offscreen in a headless OpenGL context and read back into an image
+// that the widget paints like any other. On software OpenGL that costs a few milliseconds
+// where letting Qt compose an OpenGL widget into the window costs tens on every frame, and
+// it keeps the window itself free of OpenGL: it shows at once while the context is made on
+// a worker thread (see ViewGl).
 //
 // The frame loop ticks once per display refresh: it updates the orbit controls (damping) and
 // draws. A tick whose picture could not differ from the last one (controls settled, no
@@ -11,16 +17,18 @@
 // cheaper frames (see AdaptiveQuality); once everything has settled one full frame follows.
 // TINDREL_FRAME_TIMING=1 logs every frame on screen to standard error.
 // clang-format off
-// The renderer's headers bring libepoxy, which must come before Qt's OpenGL headers.
-#include "viewport/gl_renderer.h"
+// The renderer's headers bring libepoxy, which must come before any of Qt's OpenGL headers.
+#include "viewport/view_gl.h"
 #include "viewport/render_target.h"
 // clang-format on
 
-#include <QOpenGLWidget>
+#include <QImage>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 #include <chrono>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,13 +40,16 @@ namespace tindrel::ui {
 
 class DesignController;
 
-class ViewportWidget : public QOpenGLWidget {
+class ViewportWidget : public QWidget {
   Q_OBJECT
 
  public:
   explicit ViewportWidget(DesignController& controller, QWidget* parent = nullptr);
   ~ViewportWidget() override;
 
+  // Starts making the view's OpenGL context on a worker thread, for a view of about `size`;
+  // the first frame loop tick starts it otherwise.
+  void prepareGl(QSize size);
   // Logical pixels per drawn pixel, capped at 2 to bound the drawing cost.
   double renderPixelRatio() const;
   // The panel along the left edge whose shown part the picture avoids (see
@@ -65,11 +76,15 @@ class ViewportWidget : public QOpenGLWidget {
   const viewport::FrameQuality& lastFrameQuality() const { return drawnQuality_; }
   // The rule choosing each frame's quality; tests feed it frame times.
   viewport::AdaptiveQuality& adaptiveQuality() { return quality_; }
+  // The last picture drawn, in device pixels; null before the first.
+  const QImage& lastFrame() const { return frame_; }
+
+ signals:
+  // A new picture has been handed to the window system.
+  void framePresented();
 
  protected:
-  void initializeGL() override;
-  void resizeGL(int width, int height) override;
-  void paintGL() override;
+  void paintEvent(QPaintEvent* event) override;
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -78,17 +93,22 @@ class ViewportWidget : public QOpenGLWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  void releaseGl();
+  // Takes over the context once the worker has made it; false while it is not there.
+  bool takeGl();
+  // Draws a new picture into lastFrame().
+  void drawFrame();
+  void paintPlaceholder(QPainter& painter) const;
   // The camera glides, or a value is being dragged and the last rebuild is recent.
   bool interacting() const;
-  void framePresented();
+  void afterPresent();
 
   DesignController& controller_;
   QPointer<QWidget> sidebar_;
   OrbitInput input_;
-  std::unique_ptr<viewport::GlRenderer> renderer_;
-  viewport::MultisampleTarget target_;
-  viewport::MultisampleTarget cheapTarget_{0};
+  std::future<std::unique_ptr<viewport::ViewGl>> preparing_;
+  std::unique_ptr<viewport::ViewGl> gl_;
+  QString unavailable_;  // why the view cannot be drawn, shown in its place
+  QImage frame_;
   viewport::AdaptiveQuality quality_;
   viewport::FrameQuality drawnQuality_;
   std::chrono::steady_clock::time_point frameStartedAt_;
@@ -104,6 +124,7 @@ class ViewportWidget : public QOpenGLWidget {
   std::optional<QPointF> pressAt_;
   QTimer frameTimer_;
   bool redrawPending_ = true;
+  bool drawWanted_ = true;
   std::uint64_t framesDrawn_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "viewport/environment_textures.h"
 
+#include "viewport/background_priority.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QPen>
@@ -199,12 +201,14 @@ SceneEnvironment makeSceneEnvironmentInBackground(std::uint32_t seed) {
   }
   environment.sky->image = strip;
   environment.sky->drawing = std::async(std::launch::async, [skySeed = seeds()] {
+                               lowerThisThreadsPriority();
                                std::mt19937 rng(skySeed);
                                return makeSkyTexture(rng)->image;
                              }).share();
   environment.ground = std::make_shared<TextureImage>();
   environment.ground->placeholderColor = kGrassColor;
   environment.ground->drawing = std::async(std::launch::async, [grassSeed = seeds()] {
+                                  lowerThisThreadsPriority();
                                   std::mt19937 rng(grassSeed);
                                   const TexturePtr grass = makeGroundTexture(rng);
                                   drawLogoOverlay(*grass, loadGrassLogo());

@@ -9,9 +9,14 @@ struct FrameQuality {
   bool multisample = true;     // 4× antialiasing
   bool anisotropic = true;     // anisotropic texture filtering where the material asks for it
   double resolutionScale = 1;  // drawing size ÷ view size; the picture is scaled up to fit
+  // False: textures not on the GPU yet keep their plain colour in this frame (uploading them
+  // can take longer than the frame itself on software OpenGL).
+  bool uploadTextures = true;
 
   static FrameQuality full() { return {}; }
-  bool isFull() const { return multisample && anisotropic && resolutionScale == 1; }
+  bool isFull() const {
+    return multisample && anisotropic && resolutionScale == 1 && uploadTextures;
+  }
 };
 
 // Decides each frame's quality from whether something moves and from how long recent frames

@@ -311,6 +311,7 @@ std::array<float, 3> GlRenderer::placeholderFor(const TexturePtr& image, GLuint 
 
 GLuint GlRenderer::textureFor(const TexturePtr& image, bool anisotropic) {
   if (!image) return 0;
+
   if (image->drawing.valid()) {
     if (image->drawing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
       image->image = image->drawing.get();
@@ -325,6 +326,10 @@ GLuint GlRenderer::textureFor(const TexturePtr& image, bool anisotropic) {
   // A different image may reuse the address of one that is gone; compare the owner too.
   const bool current =
       entry.texture && entry.source.lock() == image && entry.version == image->version;
+  if (!current && !uploadTextures_) {
+    waiting_.push_back(image);
+    return entry.texture.id();  // the image it had before, if any (the sky's gradient)
+  }
   if (!current) upload(entry, image);
   const float wanted = anisotropic ? static_cast<float>(image->anisotropy) : 1.0f;
   if (anisotropySupported_ && wanted != entry.anisotropy) {
@@ -393,6 +398,7 @@ void GlRenderer::draw(const std::vector<SceneObject>& objects, const Camera& cam
                       int height, GLuint framebuffer, const FrameQuality& quality) {
   if (objects.size() != model_.size()) setModel(objects);  // a rebuild nobody announced
   anisotropicFrame_ = quality.anisotropic;
+  uploadTextures_ = quality.uploadTextures;
   waiting_.clear();
 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -407,8 +413,6 @@ void GlRenderer::draw(const std::vector<SceneObject>& objects, const Camera& cam
   glLineWidth(1);
 
   setFrameUniforms(camera);
-  drawSky(camera);
-
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
@@ -442,6 +446,10 @@ void GlRenderer::draw(const std::vector<SceneObject>& objects, const Camera& cam
     else
       drawOutline(objects[i], model_[i]);
   }
+  // The sky comes after the ground and the model, so that only what shows of it is shaded
+  // (it lies at the far plane, and the depth test rejects what they cover); nothing it covers
+  // blends, so the picture is the same as drawing it first.
+  drawSky(camera);
   // Drawn smaller, the picture is scaled up; the lines keep their width on screen.
   drawWideLines(width, height, static_cast<float>(quality.resolutionScale));
 
@@ -465,7 +473,7 @@ void GlRenderer::drawSky(const Camera& camera) {
   Mat4 rotation = camera.viewMatrix();
   rotation.at(0, 3) = rotation.at(1, 3) = rotation.at(2, 3) = 0;  // directions only
   const auto inverseRotationProjection = inverse(camera.projectionMatrix() * rotation).toFloat();
-  glDisable(GL_DEPTH_TEST);
+  // At the far plane: drawn only where nothing else is, and leaving the depth as it was.
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glUseProgram(programs_->sky.id());

@@ -93,6 +93,7 @@ class GlRenderer {
   std::uint32_t wideLineColor_ = 0;
   float wideLineWidth_ = 1;
   bool anisotropySupported_ = false;
+  bool uploadTextures_ = true;
   bool anisotropicFrame_ = true;  // the quality of the frame being drawn allows it
   std::array<float, 16> viewProjection_{};
   Vec3 cameraPosition_;

@@ -105,6 +105,10 @@ bool HeadlessContext::makeCurrent() {
   return eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_) == EGL_TRUE;
 }
 
+void HeadlessContext::release() {
+  eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+}
+
 GLuint HeadlessContext::beginFrame(int width, int height) {
   target_.resize(width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer());

@@ -20,6 +20,8 @@ class HeadlessContext {
   HeadlessContext& operator=(const HeadlessContext&) = delete;
 
   bool makeCurrent();
+  // Leaves no context current on this thread, so another thread may make this one current.
+  void release();
   // Binds a multisampled framebuffer of width × height pixels for drawing and returns it.
   GLuint beginFrame(int width, int height);
   // The frame drawn since beginFrame, top row first.

@@ -47,18 +47,23 @@ void MultisampleTarget::allocate(int samples) {
 
   framebuffer_ = makeFramebuffer();
   color_ = makeStorage(GL_RGBA8, samples_, width, height);
-  depth_ = makeStorage(GL_DEPTH_COMPONENT24, samples_, width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_.id());
+  depth_ = withDepth_ ? makeStorage(GL_DEPTH_COMPONENT24, samples_, width, height)
+                      : GlRenderbuffer();
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.id());
   complete_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 
-  resolved_ = makeFramebuffer();
-  resolvedColor_ = makeStorage(GL_RGBA8, 0, width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, resolved_.id());
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                            resolvedColor_.id());
-  complete_ = complete_ && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  resolved_ = GlFramebuffer();
+  resolvedColor_ = GlRenderbuffer();
+  if (samples_ > 0) {
+    resolved_ = makeFramebuffer();
+    resolvedColor_ = makeStorage(GL_RGBA8, 0, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolved_.id());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                              resolvedColor_.id());
+    complete_ = complete_ && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -83,8 +88,12 @@ void MultisampleTarget::resolveTo(GLuint destination, int destWidth, int destHei
 
 QImage MultisampleTarget::readBack() {
   if (!complete_) return QImage();
-  resolveTo(resolved_.id(), width_, height_);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.id());
+  GLuint source = framebuffer_.id();
+  if (samples_ > 0) {
+    resolveTo(resolved_.id(), width_, height_);
+    source = resolved_.id();
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
   QImage image(width_, height_, QImage::Format_RGBA8888);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   // GL rows run bottom-up; read into a scratch copy and flip into the image.
@@ -96,6 +105,20 @@ QImage MultisampleTarget::readBack() {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return image;
+}
+
+void MultisampleTarget::readInto(QImage& image) {
+  if (image.size() != QSize(width_, height_) || image.format() != QImage::Format_RGB32) {
+    image = QImage(width_, height_, QImage::Format_RGB32);
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.id());
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  // RGB32 keeps each pixel as one 32-bit 0xffRRGGBB word: bytes B, G, R, A in memory on the
+  // little-endian machines this runs on, which is GL's BGRA order.
+  static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
+  glReadPixels(0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_BYTE, image.bits());
+  image.mirror();  // GL's rows run bottom-up
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 }  // namespace tindrel::viewport

@@ -11,8 +11,10 @@ class MultisampleTarget {
  public:
   static constexpr int kWantedSamples = 4;
 
-  // `wantedSamples` 0 draws without multisampling.
-  explicit MultisampleTarget(int wantedSamples = kWantedSamples) : wanted_(wantedSamples) {}
+  // `wantedSamples` 0 draws without multisampling; a target that is only copied into and read
+  // needs no `depth` buffer.
+  explicit MultisampleTarget(int wantedSamples = kWantedSamples, bool depth = true)
+      : wanted_(wantedSamples), withDepth_(depth) {}
 
   // (Re)allocates for the size in pixels when it changed; needs a current context.
   void resize(int width, int height);
@@ -28,6 +30,9 @@ class MultisampleTarget {
   // Resolves and reads the picture back, top row first, as 8-bit RGBA; a null image when
   // the framebuffer could not be made.
   QImage readBack();
+  // Reads a target without multisampling into `image` as opaque 32-bit pixels (QImage's
+  // RGB32), top row first, reusing the image's memory when its size already fits.
+  void readInto(QImage& image);
 
  private:
   void allocate(int samples);
@@ -35,10 +40,11 @@ class MultisampleTarget {
   GlFramebuffer framebuffer_;
   GlRenderbuffer color_;
   GlRenderbuffer depth_;
-  // Single-sampled copy: a multisampled buffer cannot be read or scaled directly.
+  // Single-sampled copy of a multisampled buffer, which cannot be read or scaled directly.
   GlFramebuffer resolved_;
   GlRenderbuffer resolvedColor_;
   int wanted_ = kWantedSamples;
+  bool withDepth_ = true;
   int width_ = 0;
   int height_ = 0;
   int samples_ = 0;

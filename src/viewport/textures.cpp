@@ -1,5 +1,7 @@
 #include "viewport/textures.h"
 
+#include "viewport/background_priority.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QPainterPath>
@@ -224,6 +226,7 @@ TexturePtr TextureCache::draw(Draw draw, const QColor& placeholder) {
   auto texture = std::make_shared<TextureImage>();
   texture->placeholderColor = placeholder.rgb() & 0xffffff;
   texture->drawing = std::async(std::launch::async, [draw, seed = rng_()] {
+                       lowerThisThreadsPriority();
                        std::mt19937 rng(seed);
                        return draw(rng)->image;
                      }).share();

@@ -14,8 +14,8 @@
 #include "viewport/frame_quality.h"
 #include "viewport/orbit_controls.h"
 #include "viewport/picture_renderer.h"
-#include "viewport/render_target.h"
 #include "viewport/scene_assembly.h"
+#include "viewport/view_gl.h"
 
 namespace tindrel::bench {
 namespace {
@@ -105,29 +105,42 @@ void BM_SliderStepLargestDesign(benchmark::State& state) {
 constexpr int kViewWidth = 1400;
 constexpr int kViewHeight = 900;
 
-// What the window does for one frame, without a window: draw at the quality's resolution
-// (multisampled or not), scale into a view-sized framebuffer, wait for the driver.
+// The window's own OpenGL, made as the window makes it (with the sky and grass drawn at once,
+// so every timed frame has its textures), and one of its frames: draw at the quality's
+// resolution (multisampled or not), scale into the view-sized picture and read it back.
 class WindowFrame {
  public:
-  explicit WindowFrame(viewport::GlRenderer& renderer) : renderer_(renderer) {
-    screen_.resize(kViewWidth, kViewHeight);
+  static WindowFrame* shared(std::string& error) {
+    static std::unique_ptr<WindowFrame> frame = [&]() -> std::unique_ptr<WindowFrame> {
+      std::mt19937 rng(1);
+      auto gl = viewport::prepareViewGl(viewport::makePictureEnvironment(rng),
+                                        QSize(kViewWidth, kViewHeight))
+                    .get();
+      if (!gl->renderer) {
+        error = gl->error;
+        return nullptr;
+      }
+      return std::make_unique<WindowFrame>(std::move(gl));
+    }();
+    if (frame) frame->gl_->context->makeCurrent();
+    return frame.get();
+  }
+  explicit WindowFrame(std::unique_ptr<viewport::ViewGl> gl) : gl_(std::move(gl)) {}
+
+  void upload(const std::vector<viewport::SceneObject>& meshes) {
+    gl_->renderer->setModel(meshes);
   }
   void draw(const std::vector<viewport::SceneObject>& meshes, const viewport::Camera& camera,
             const viewport::FrameQuality& quality) {
-    viewport::MultisampleTarget& target = quality.multisample ? full_ : cheap_;
-    const int width = static_cast<int>(kViewWidth * quality.resolutionScale);
-    const int height = static_cast<int>(kViewHeight * quality.resolutionScale);
-    target.resize(width, height);
-    renderer_.draw(meshes, camera, width, height, target.framebuffer(), quality);
-    target.resolveTo(screen_.framebuffer(), kViewWidth, kViewHeight);
-    glFinish();
+    const QSize drawn(static_cast<int>(kViewWidth * quality.resolutionScale),
+                      static_cast<int>(kViewHeight * quality.resolutionScale));
+    gl_->drawPicture(meshes, camera, drawn, QSize(kViewWidth, kViewHeight), quality, picture_);
+    benchmark::DoNotOptimize(picture_.constBits());
   }
 
  private:
-  viewport::GlRenderer& renderer_;
-  viewport::MultisampleTarget full_;
-  viewport::MultisampleTarget cheap_{0};
-  viewport::MultisampleTarget screen_{0};
+  std::unique_ptr<viewport::ViewGl> gl_;
+  QImage picture_;
 };
 
 // One frame of orbiting the largest design at 1400 × 900: the camera turns a little each
@@ -135,15 +148,15 @@ class WindowFrame {
 // percentage of the resolution.
 void BM_OrbitFrameLargestDesign(benchmark::State& state) {
   std::string error;
-  viewport::PictureRenderer* renderer = sharedRenderer(error);
-  if (renderer == nullptr) {
+  WindowFrame* frame = WindowFrame::shared(error);
+  if (frame == nullptr) {
     state.SkipWithError(("no headless OpenGL: " + error).c_str());
     return;
   }
   const model::ShedConfig record = largestDesign();
   viewport::SceneState scene;
   const auto meshes = viewport::buildMeshes(engine::buildFraming(record), record, scene);
-  renderer->uploadModel(meshes);
+  frame->upload(meshes);
   viewport::Camera camera;
   viewport::resizeCamera(camera, kViewWidth, kViewHeight);
   viewport::fitCameraTarget(camera, meshes);
@@ -154,12 +167,11 @@ void BM_OrbitFrameLargestDesign(benchmark::State& state) {
                .anisotropic = false,
                .resolutionScale = static_cast<double>(state.range(0)) / 100};
   }
-  WindowFrame frame(renderer->renderer());
-  frame.draw(meshes, camera, quality);  // textures uploaded before timing
+  frame->draw(meshes, camera, quality);  // textures uploaded before timing
   for (auto _ : state) {
     controls.rotateBy(4, 0, kViewHeight);
     controls.update();
-    frame.draw(meshes, camera, quality);
+    frame->draw(meshes, camera, quality);
   }
 }
 
@@ -168,8 +180,8 @@ void BM_OrbitFrameLargestDesign(benchmark::State& state) {
 // argument's percentage of the resolution; 0 draws the full frame, as every frame was before.
 void BM_SliderStepToPictureLargestDesign(benchmark::State& state) {
   std::string error;
-  viewport::PictureRenderer* renderer = sharedRenderer(error);
-  if (renderer == nullptr) {
+  WindowFrame* frame = WindowFrame::shared(error);
+  if (frame == nullptr) {
     state.SkipWithError(("no headless OpenGL: " + error).c_str());
     return;
   }
@@ -183,7 +195,6 @@ void BM_SliderStepToPictureLargestDesign(benchmark::State& state) {
                .anisotropic = false,
                .resolutionScale = static_cast<double>(state.range(0)) / 100};
   }
-  WindowFrame frame(renderer->renderer());
   int step = 0;
   for (auto _ : state) {
     record["WIDTH"] = 23 + (step++ % 2);
@@ -191,9 +202,9 @@ void BM_SliderStepToPictureLargestDesign(benchmark::State& state) {
     const auto meshes = viewport::buildMeshes(result, record, scene);
     const materials::MaterialsEstimate estimate =
         materials::calculateMaterials(result.members, record);
-    renderer->uploadModel(meshes);
+    frame->upload(meshes);
     viewport::fitCameraTarget(camera, meshes);
-    frame.draw(meshes, camera, quality);
+    frame->draw(meshes, camera, quality);
     benchmark::DoNotOptimize(estimate);
   }
 }

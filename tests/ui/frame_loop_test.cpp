@@ -53,7 +53,7 @@ TEST_F(FrameLoopTest, TheFrameAfterAGlideIsFullQuality) {
   view.adaptiveQuality().recordFrame(viewport::FrameQuality::full(), 500);
 
   bool cheapWhileGliding = false;
-  const auto connection = QObject::connect(&view, &QOpenGLWidget::frameSwapped, [&] {
+  const auto connection = QObject::connect(&view, &ViewportWidget::framePresented, [&] {
     if (!controller_->controls().settled() && !view.lastFrameQuality().isFull()) {
       cheapWhileGliding = true;
     }

@@ -27,9 +27,10 @@ TEST_F(DesignerWindowTest, OpensAsTindrelAt1400By900WithAMinimumOf900By600) {
 
 TEST_F(DesignerWindowTest, TheViewShowsTheShedAtItsCentre) {
   open();
-  QTest::qWait(50);  // a few frames
+  ViewportWidget& view = window_->viewport();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view.framesDrawn() > 0; }, 30000));
 
-  const QImage picture = window_->viewport().grabFramebuffer();
+  const QImage picture = view.lastFrame();
   ASSERT_EQ(picture.size(), QSize(1400, 900) * window_->viewport().devicePixelRatio());
   // The camera is aimed at the model's centre: the middle of the view is shed, not sky (the
   // sky is blue above all, the siding and roof are not).
