@@ -29,7 +29,7 @@ class AdaptiveQuality {
   static constexpr double kCheapBudgetMs = 40;
   // Steps of the drawing resolution while moving; the lowest still shows the model clearly.
   static constexpr double kScaleStep = 0.75;
-  static constexpr double kLowestScale = 0.5;
+  static constexpr double kLowestScale = 0.4;
 
   // The quality of the next frame. `moving`: the camera glides or a value is being dragged.
   FrameQuality next(bool moving) const;

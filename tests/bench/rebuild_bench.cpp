@@ -144,8 +144,8 @@ class WindowFrame {
 };
 
 // One frame of orbiting the largest design at 1400 × 900: the camera turns a little each
-// frame, as under a drag. Argument 0 draws the full frame, 100 and 50 the cheap one at that
-// percentage of the resolution.
+// frame, as under a drag. Argument 0 draws the full frame, 100, 50 and 40 (the lowest the
+// window goes) the cheap one at that percentage of the resolution.
 void BM_OrbitFrameLargestDesign(benchmark::State& state) {
   std::string error;
   WindowFrame* frame = WindowFrame::shared(error);
@@ -218,12 +218,14 @@ BENCHMARK(BM_OrbitFrameLargestDesign)
     ->Arg(0)
     ->Arg(100)
     ->Arg(50)
+    ->Arg(40)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_SliderStepToPictureLargestDesign)
     ->Arg(0)
     ->Arg(100)
     ->Arg(50)
+    ->Arg(40)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
