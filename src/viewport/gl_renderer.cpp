@@ -398,6 +398,9 @@ void GlRenderer::draw(const std::vector<SceneObject>& objects, const Camera& cam
                       int height, GLuint framebuffer, const FrameQuality& quality) {
   if (objects.size() != model_.size()) setModel(objects);  // a rebuild nobody announced
   anisotropicFrame_ = quality.anisotropic;
+  // Drawn smaller and scaled up, a one-pixel line comes out thicker; fainter by the same
+  // factor, it keeps the weight it has on screen at full size.
+  outlineInk_ = static_cast<float>(std::min(1.0, quality.resolutionScale));
   uploadTextures_ = quality.uploadTextures;
   waiting_.clear();
 
@@ -547,10 +550,17 @@ void GlRenderer::drawSurface(const SceneObject& object, const GpuMesh& mesh) {
 
 void GlRenderer::drawOutline(const SceneObject& object, const GpuMesh& mesh) {
   glUseProgram(programs_->line.id());
-  const auto color = srgbaComponents(object.lineColor, std::clamp(object.lineOpacity, 0.f, 1.f));
+  const auto color = srgbaComponents(
+      object.lineColor, std::clamp(object.lineOpacity, 0.f, 1.f) * std::min(outlineInk_, 1.0f));
   glUniform4fv(programs_->lineColor, 1, color.data());
+  const bool blended = glIsEnabled(GL_BLEND);
+  if (outlineInk_ < 1 && !blended) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
   glBindVertexArray(mesh.vertexArray.id());
   glDrawArrays(GL_LINES, 0, mesh.vertexCount);
+  if (outlineInk_ < 1 && !blended) glDisable(GL_BLEND);
 }
 
 void GlRenderer::drawWideLines(int width, int height, float scale) {

@@ -94,6 +94,7 @@ class GlRenderer {
   float wideLineWidth_ = 1;
   bool anisotropySupported_ = false;
   bool uploadTextures_ = true;
+  float outlineInk_ = 1;  // the outlines' opacity factor in the frame being drawn
   bool anisotropicFrame_ = true;  // the quality of the frame being drawn allows it
   std::array<float, 16> viewProjection_{};
   Vec3 cameraPosition_;
