@@ -24,7 +24,7 @@ for path in \
 done
 
 depends="$(dpkg-deb --field "$deb" Depends)"
-for needed in libqt6widgets6 libqt6openglwidgets6 libsodium23 libepoxy0 libgl1-mesa-dri; do
+for needed in libqt6widgets6 libegl1 libsodium23 libepoxy0 libgl1-mesa-dri; do
   if ! grep -q "$needed" <<<"$depends"; then
     echo "package does not depend on $needed (Depends: $depends)"
     missing=1
