@@ -311,7 +311,6 @@ std::array<float, 3> GlRenderer::placeholderFor(const TexturePtr& image, GLuint 
 
 GLuint GlRenderer::textureFor(const TexturePtr& image, bool anisotropic) {
   if (!image) return 0;
-
   if (image->drawing.valid()) {
     if (image->drawing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
       image->image = image->drawing.get();
@@ -551,7 +550,7 @@ void GlRenderer::drawSurface(const SceneObject& object, const GpuMesh& mesh) {
 void GlRenderer::drawOutline(const SceneObject& object, const GpuMesh& mesh) {
   glUseProgram(programs_->line.id());
   const auto color = srgbaComponents(
-      object.lineColor, std::clamp(object.lineOpacity, 0.f, 1.f) * std::min(outlineInk_, 1.0f));
+      object.lineColor, std::clamp(object.lineOpacity, 0.f, 1.f) * outlineInk_);
   glUniform4fv(programs_->lineColor, 1, color.data());
   const bool blended = glIsEnabled(GL_BLEND);
   if (outlineInk_ < 1 && !blended) {

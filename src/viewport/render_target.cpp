@@ -108,6 +108,10 @@ QImage MultisampleTarget::readBack() {
 }
 
 void MultisampleTarget::readInto(QImage& image) {
+  if (!complete_) {
+    image = QImage();
+    return;
+  }
   if (image.size() != QSize(width_, height_) || image.format() != QImage::Format_RGB32) {
     image = QImage(width_, height_, QImage::Format_RGB32);
   }

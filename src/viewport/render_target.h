@@ -31,7 +31,8 @@ class MultisampleTarget {
   // the framebuffer could not be made.
   QImage readBack();
   // Reads a target without multisampling into `image` as opaque 32-bit pixels (QImage's
-  // RGB32), top row first, reusing the image's memory when its size already fits.
+  // RGB32), top row first, reusing the image's memory when its size already fits; a null
+  // image when the framebuffer could not be made.
   void readInto(QImage& image);
 
  private:

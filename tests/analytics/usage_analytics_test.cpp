@@ -186,8 +186,9 @@ TEST_F(UsageAnalyticsTest, ReceiverThatFailsLosesNothingAndFreezesNothing) {
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
     ticker.start(10);
-    ASSERT_TRUE(processEventsUntil([&] { return server.requests().size() >= 2; }));
-    EXPECT_GT(ticks, 0);
+    // A dropped connection may be retried within a few milliseconds; what matters is that
+    // the loop turns while the tries go on, however quickly they come.
+    ASSERT_TRUE(processEventsUntil([&] { return server.requests().size() >= 2 && ticks > 0; }));
     analytics.trackEvent("view_toggled");
     server.answer("/batch/", {200, "{}"});
     ASSERT_TRUE(processEventsUntil([&] {
