@@ -26,12 +26,16 @@ GlRenderbuffer makeStorage(GLenum format, int samples, int width, int height) {
 void MultisampleTarget::resize(int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
-  if (framebuffer_ && width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
+  // A smaller picture is drawn into a corner of the storage there is: allocating costs more
+  // than a frame on some machines, and pictures drawn while something moves change size.
+  if (framebuffer_ && width <= storedWidth_ && height <= storedHeight_) return;
 
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-  width_ = width;
-  height_ = height;
+  storedWidth_ = std::max(width, storedWidth_);
+  storedHeight_ = std::max(height, storedHeight_);
   // A driver that cannot give this size multisampled may still give it without.
   for (const int samples : {std::clamp(maxSamples, 0, wanted_), 0}) {
     allocate(samples);
@@ -42,8 +46,8 @@ void MultisampleTarget::resize(int width, int height) {
 
 void MultisampleTarget::allocate(int samples) {
   samples_ = samples;
-  const int width = width_;
-  const int height = height_;
+  const int width = storedWidth_;
+  const int height = storedHeight_;
 
   framebuffer_ = makeFramebuffer();
   color_ = makeStorage(GL_RGBA8, samples_, width, height);

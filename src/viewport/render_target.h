@@ -16,7 +16,9 @@ class MultisampleTarget {
   explicit MultisampleTarget(int wantedSamples = kWantedSamples, bool depth = true)
       : wanted_(wantedSamples), withDepth_(depth) {}
 
-  // (Re)allocates for the size in pixels when it changed; needs a current context.
+  // Sets the size in pixels of the picture drawn next, allocating only when the storage is
+  // smaller; needs a current context. The picture is the storage's bottom left corner, and
+  // framebuffer() draws there once the viewport is set to width() × height().
   void resize(int width, int height);
   GLuint framebuffer() const { return framebuffer_.id(); }
   int width() const { return width_; }
@@ -46,8 +48,10 @@ class MultisampleTarget {
   GlRenderbuffer resolvedColor_;
   int wanted_ = kWantedSamples;
   bool withDepth_ = true;
-  int width_ = 0;
+  int width_ = 0;  // the picture's size, from the storage's bottom left corner
   int height_ = 0;
+  int storedWidth_ = 0;
+  int storedHeight_ = 0;
   int samples_ = 0;
   bool complete_ = false;
 };
