@@ -208,9 +208,21 @@ void ViewportWidget::paintPlaceholder(QPainter& painter) const {
   sky.setColorAt(1, QColor(0xa9, 0xc6, 0xe0));
   painter.fillRect(rect(), sky);
   if (unavailable_.isEmpty()) return;
+  // Centred in the part of the view the sidebar leaves uncovered.
+  QRect uncovered = rect();
+  if (sidebar_ != nullptr && sidebar_->isVisibleTo(window())) {
+    const QPoint right = sidebar_->mapTo(window(), QPoint(sidebar_->width(), 0)) -
+                         mapTo(window(), QPoint(0, 0));
+    uncovered.setLeft(std::clamp(right.x(), 0, width()));
+  }
+  constexpr int kMaxTextWidth = 420;
+  QRect text = uncovered.adjusted(24, 24, -24, -24);
+  if (text.width() > kMaxTextWidth) {
+    text.setLeft(text.center().x() - kMaxTextWidth / 2);
+    text.setWidth(kMaxTextWidth);
+  }
   painter.setPen(Qt::white);
-  painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap,
-                   unavailable_);
+  painter.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, unavailable_);
 }
 
 void ViewportWidget::drawFrame() {
