@@ -1,13 +1,10 @@
 // `tindrel plans` and `tindrel export` run as a user runs them; the PDF is read back with
 // poppler's pdfinfo and pdftotext, the glTF file with the Khronos validator.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <QGuiApplication>
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -24,30 +21,15 @@
 #include "model/catalog.h"
 #include "model/record.h"
 #include "plans/plans_document.h"
+#include "cli/run_command.h"
 
 namespace {
 
 using tindrel::model::Json;
 
-struct Result {
-  int status;
-  std::string output;  // standard output; standard error too when asked
-};
-
-Result runShell(const std::string& command) {
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, "could not start " + command};
-  std::string output;
-  std::array<char, 4096> chunk{};
-  std::size_t n = 0;
-  while ((n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0) output.append(chunk.data(), n);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
-Result runTindrel(const std::string& arguments) {
-  return runShell(std::string(TINDREL_EXECUTABLE) + " " + arguments + " 2>&1");
-}
+using tindrel::cli_test::Result;
+using tindrel::cli_test::runShell;
+using tindrel::cli_test::runTindrel;
 
 std::string fileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

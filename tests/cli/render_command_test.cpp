@@ -1,35 +1,21 @@
 // `tindrel render` run as a user runs it: the program, its exit status, its message and the
 // picture it writes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <QColor>
 #include <QImage>
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "cli/run_command.h"
+
 namespace {
 
-struct Result {
-  int status;
-  std::string output;  // standard output and standard error together
-};
-
-Result runTindrel(const std::string& arguments) {
-  const std::string command = std::string(TINDREL_EXECUTABLE) + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, "could not start " + command};
-  std::string output;
-  std::array<char, 512> chunk{};
-  while (std::fgets(chunk.data(), chunk.size(), pipe) != nullptr) output += chunk.data();
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using tindrel::cli_test::Result;
+using tindrel::cli_test::runTindrel;
 
 class RenderCommand : public ::testing::Test {
  protected:
