@@ -133,8 +133,9 @@ void ViewportWidget::advanceFrame() {
   viewport::GlRenderer& renderer = *gl_->renderer;
   if (renderer.texturesArrived()) requestFrame("texture");
   if (!cameraMoves && !redrawPending_) {
-    // Ticking on while textures are drawn elsewhere notices when they are ready.
-    if (!renderer.texturesWaiting()) frameTimer_.stop();
+    // Ticking on while textures are drawn elsewhere notices when they are ready; a frame not
+    // yet handed to the window system may still owe the full one (see afterPresent).
+    if (!renderer.texturesWaiting() && drawnTrigger_.empty()) frameTimer_.stop();
     return;
   }
   redrawPending_ = false;
