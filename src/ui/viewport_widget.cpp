@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QTouchEvent>
 #include <QWheelEvent>
-#include <QWindow>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
