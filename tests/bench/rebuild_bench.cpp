@@ -28,6 +28,19 @@ viewport::PictureRenderer* sharedRenderer(std::string& error) {
   return renderer.get();
 }
 
+// The rebuild a slider step on the width pays for: the value changes (23 ↔ 24 ft, so every
+// step really rebuilds), then the framing, the meshes and the estimate.
+std::vector<viewport::SceneObject> stepWidth(model::ShedConfig& record,
+                                             viewport::SceneState& scene, int& step) {
+  record["WIDTH"] = 23 + (step++ % 2);
+  const engine::FramingResult result = engine::buildFraming(record);
+  auto meshes = viewport::buildMeshes(result, record, scene);
+  const materials::MaterialsEstimate estimate =
+      materials::calculateMaterials(result.members, record);
+  benchmark::DoNotOptimize(estimate);
+  return meshes;
+}
+
 void rebuild(benchmark::State& state, const model::ShedConfig& record) {
   std::string error;
   viewport::PictureRenderer* renderer = sharedRenderer(error);
@@ -90,14 +103,9 @@ void BM_SliderStepLargestDesign(benchmark::State& state) {
   bool frameRequested = false;
   int step = 0;
   for (auto _ : state) {
-    record["WIDTH"] = 23 + (step++ % 2);
-    const engine::FramingResult result = engine::buildFraming(record);
-    const auto meshes = viewport::buildMeshes(result, record, scene);
-    const materials::MaterialsEstimate estimate =
-        materials::calculateMaterials(result.members, record);
+    const auto meshes = stepWidth(record, scene, step);
     renderer->uploadModel(meshes);
     frameRequested = true;
-    benchmark::DoNotOptimize(estimate);
     benchmark::DoNotOptimize(frameRequested);
   }
 }
@@ -197,15 +205,10 @@ void BM_SliderStepToPictureLargestDesign(benchmark::State& state) {
   }
   int step = 0;
   for (auto _ : state) {
-    record["WIDTH"] = 23 + (step++ % 2);
-    const engine::FramingResult result = engine::buildFraming(record);
-    const auto meshes = viewport::buildMeshes(result, record, scene);
-    const materials::MaterialsEstimate estimate =
-        materials::calculateMaterials(result.members, record);
+    const auto meshes = stepWidth(record, scene, step);
     frame->upload(meshes);
     viewport::fitCameraTarget(camera, meshes);
     frame->draw(meshes, camera, quality);
-    benchmark::DoNotOptimize(estimate);
   }
 }
 
