@@ -54,6 +54,10 @@ int frameIntervalMs(const QScreen* display) {
 ViewportWidget::ViewportWidget(DesignController& controller, QWidget* parent)
     : QWidget(parent), controller_(controller), input_(controller.controls()) {
   setObjectName("viewport");
+  // Screen readers and test robots see a named picture, not an anonymous area.
+  setAccessibleName(tr("3D view of the shed"));
+  setAccessibleDescription(
+      tr("Drag to rotate the view, right drag to pan, scroll to zoom, click to select an object"));
   setAttribute(Qt::WA_AcceptTouchEvents);
   // Every paint covers the whole view with the picture: nothing needs clearing first.
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -17,6 +17,7 @@ TEST_F(DesignerWindowTest, OpensAsTindrelAt1400By900WithAMinimumOf900By600) {
 
   auto* viewport = window_->findChild<ViewportWidget*>("viewport");
   ASSERT_NE(viewport, nullptr);
+  EXPECT_EQ(viewport->accessibleName(), QStringLiteral("3D view of the shed"));
   EXPECT_EQ(viewport->size(), window_->size()) << "the 3D view fills the window";
   EXPECT_DOUBLE_EQ(camera().aspect, 1400.0 / 900.0);
 
