@@ -6,6 +6,7 @@
 #include <cmath>
 #include <future>
 
+#include "viewport/mipmaps.h"
 #include "viewport/shader_sources.h"
 #include "viewport/texture_stretch.h"
 
@@ -245,6 +246,12 @@ GlRenderer::GlRenderer(SceneEnvironment environment)
   }
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
+
+  // The images the surroundings have from the start (the sky's gradient strip while its
+  // panorama is drawn elsewhere) go up now, so frames that leave uploads for later show them.
+  for (const TexturePtr& texture : {environment_.sky, environment_.ground}) {
+    if (texture && !texture->image.isNull()) upload(textures_[texture.get()], texture);
+  }
 }
 
 GlRenderer::~GlRenderer() = default;
@@ -350,9 +357,15 @@ void GlRenderer::upload(GpuTexture& entry, const TexturePtr& image) {
   const QImage pixels = image->image.convertToFormat(QImage::Format_RGBA8888).mirrored();
   glBindTexture(GL_TEXTURE_2D, entry.texture.id());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, image->srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, pixels.width(),
-               pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.constBits());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  const GLint format = image->srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8;
+  glTexImage2D(GL_TEXTURE_2D, 0, format, pixels.width(), pixels.height(), 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, pixels.constBits());
+  const std::vector<MipLevel> levels =
+      makeMipLevels(pixels.constBits(), pixels.width(), pixels.height(), image->srgb);
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), format, levels[i].width,
+                 levels[i].height, 0, GL_RGBA, GL_UNSIGNED_BYTE, levels[i].rgba.data());
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   const GLint wrap = image->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
