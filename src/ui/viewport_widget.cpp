@@ -86,9 +86,11 @@ ViewportWidget::~ViewportWidget() {
 
 void ViewportWidget::prepareGl(QSize size) {
   if (gl_ || preparing_.valid()) return;
+  // The first picture is drawn smaller than the view.
+  const double firstScale = renderPixelRatio() * viewport::AdaptiveQuality::kFirstFrameScale;
   preparing_ =
       viewport::prepareViewGl(viewport::makeSceneEnvironmentInBackground(std::random_device{}()),
-                              (QSizeF(size) * devicePixelRatioF()).toSize());
+                              (QSizeF(size) * firstScale).toSize());
 }
 
 bool ViewportWidget::takeGl() {
@@ -141,10 +143,18 @@ void ViewportWidget::advanceFrame() {
     if (!renderer.texturesWaiting() && drawnTrigger_.empty()) frameTimer_.stop();
     return;
   }
+  // One picture at a time: the next is drawn once the last one is on screen.
+  if (!drawnTrigger_.empty()) return;
   redrawPending_ = false;
-  drawWanted_ = true;
   if (pendingTrigger_.empty()) pendingTrigger_ = "glide";
-  update();
+  // Drawn now rather than when the window paints: the window system may still be taking the
+  // last picture, and the next one is drawn meanwhile. A hidden view draws when it shows.
+  if (isVisible()) {
+    drawFrame();
+    update();
+  } else {
+    drawWanted_ = true;
+  }
 }
 
 bool ViewportWidget::interacting() const {
@@ -188,10 +198,11 @@ void ViewportWidget::applySidebarViewOffset() {
 
 void ViewportWidget::paintEvent(QPaintEvent* event) {
   const QSize pixels = (QSizeF(size()) * devicePixelRatioF()).toSize();
-  if (drawWanted_ || frame_.size() != pixels) {
-    // A new picture is drawn only for a paint of the whole view; a partial one (a control
-    // above the view repainting) asks for the whole.
-    if (event->rect() == rect()) {
+  const bool wholeView = event->rect() == rect();
+  if (drawWanted_ || frameViewPixels_ != pixels) {
+    // The view was resized or shown since the last picture: a paint of the whole view draws
+    // one for it now; a partial one (a control above the view repainting) asks for the whole.
+    if (wholeView) {
       drawFrame();
     } else {
       update();
@@ -202,7 +213,16 @@ void ViewportWidget::paintEvent(QPaintEvent* event) {
     paintPlaceholder(painter);
     return;
   }
-  painter.drawImage(QPointF(0, 0), frame_);
+  if (frame_.size() == frameViewPixels_) {
+    painter.drawImage(QPointF(0, 0), frame_);
+  } else {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(rect()), frame_, QRectF(frame_.rect()));
+  }
+  if (framePainted_ || !wholeView) return;
+  framePainted_ = true;
+  // The window system gets the picture when this paint is flushed, before the next event.
+  QMetaObject::invokeMethod(this, &ViewportWidget::afterPresent, Qt::QueuedConnection);
 }
 
 void ViewportWidget::paintPlaceholder(QPainter& painter) const {
@@ -247,10 +267,10 @@ void ViewportWidget::drawFrame() {
   redrawPending_ = false;  // this frame answers every request so far
   drawWanted_ = false;
   // The first frames, drawn before the textures are, stand in for the full one that follows;
-  // the very first one does not wait for textures to be uploaded.
-  const bool provisional = framesDrawn_ == 0 || renderer.texturesWaiting();
-  drawnQuality_ = quality_.next(interacting() || provisional);
-  drawnQuality_.uploadTextures = framesDrawn_ > 0;
+  // the very first one is drawn as cheaply as it can be.
+  drawnQuality_ = framesDrawn_ == 0
+                      ? viewport::AdaptiveQuality::first()
+                      : quality_.next(interacting() || renderer.texturesWaiting());
   drawnTrigger_ = pendingTrigger_.empty() ? "expose" : pendingTrigger_;
   pendingTrigger_.clear();
   const auto pixels = [this](double ratio) {
@@ -259,12 +279,12 @@ void ViewportWidget::drawFrame() {
   };
   const double fullRatio = devicePixelRatioF();
   gl_->drawPicture(controller_.meshes(), controller_.camera(),
-                   pixels(renderPixelRatio() * drawnQuality_.resolutionScale), pixels(fullRatio),
-                   drawnQuality_, frame_);
+                   pixels(renderPixelRatio() * drawnQuality_.resolutionScale), drawnQuality_,
+                   frame_);
+  frameViewPixels_ = pixels(fullRatio);
   frame_.setDevicePixelRatio(fullRatio);
   ++framesDrawn_;
-  // The window system gets the picture when this paint is flushed, before the next event.
-  QMetaObject::invokeMethod(this, &ViewportWidget::afterPresent, Qt::QueuedConnection);
+  framePainted_ = false;
 }
 
 void ViewportWidget::afterPresent() {

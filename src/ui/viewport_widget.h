@@ -76,7 +76,8 @@ class ViewportWidget : public QWidget {
   const viewport::FrameQuality& lastFrameQuality() const { return drawnQuality_; }
   // The rule choosing each frame's quality; tests feed it frame times.
   viewport::AdaptiveQuality& adaptiveQuality() { return quality_; }
-  // The last picture drawn, in device pixels; null before the first.
+  // The last picture as drawn, in device pixels (smaller than the view when it was drawn at
+  // a lower resolution, and shown scaled up); null before the first.
   const QImage& lastFrame() const { return frame_; }
 
  signals:
@@ -95,7 +96,7 @@ class ViewportWidget : public QWidget {
  private:
   // Takes over the context once the worker has made it; false while it is not there.
   bool takeGl();
-  // Draws a new picture into lastFrame().
+  // Draws a new picture into lastFrame(), shown by the next paint.
   void drawFrame();
   void paintPlaceholder(QPainter& painter) const;
   // The camera glides, or a value is being dragged and the last rebuild is recent.
@@ -109,6 +110,7 @@ class ViewportWidget : public QWidget {
   std::unique_ptr<viewport::ViewGl> gl_;
   QString unavailable_;  // why the view cannot be drawn, shown in its place
   QImage frame_;
+  QSize frameViewPixels_;  // the view's size in device pixels when frame_ was drawn
   viewport::AdaptiveQuality quality_;
   viewport::FrameQuality drawnQuality_;
   std::chrono::steady_clock::time_point frameStartedAt_;
@@ -124,7 +126,8 @@ class ViewportWidget : public QWidget {
   std::optional<QPointF> pressAt_;
   QTimer frameTimer_;
   bool redrawPending_ = true;
-  bool drawWanted_ = true;
+  bool drawWanted_ = true;  // the next paint of the whole view draws a picture first
+  bool framePainted_ = true;  // frame_ has been painted since it was drawn
   std::uint64_t framesDrawn_ = 0;
 };
 

@@ -16,11 +16,15 @@ void AdaptiveQuality::recordFrame(const FrameQuality& quality, double millisecon
     lastFullMs_ = milliseconds;
     return;
   }
+  // Stepping from the size this frame was drawn at (the first frame has a size of its own).
+  const double drawnAt = quality.resolutionScale;
   if (milliseconds > kCheapBudgetMs) {
-    scale_ = std::max(kLowestScale, scale_ * kScaleStep);
+    scale_ = std::max(kLowestScale, drawnAt * kScaleStep);
   } else if (milliseconds * 2 < kCheapBudgetMs * kScaleStep * kScaleStep) {
     // Comfortably inside the budget even at the next larger size (cost grows with the area).
-    scale_ = std::min(1.0, scale_ / kScaleStep);
+    scale_ = std::min(1.0, drawnAt / kScaleStep);
+  } else {
+    scale_ = drawnAt;
   }
 }
 

@@ -31,6 +31,17 @@ class AdaptiveQuality {
   static constexpr double kScaleStep = 0.75;
   static constexpr double kLowestScale = 0.4;
 
+  // The window's very first picture, drawn before any frame has been timed: it only stands
+  // in until the textures and the full picture come, so it is cheap, at half the resolution,
+  // and uploads no textures.
+  static constexpr double kFirstFrameScale = 0.5;
+  static FrameQuality first() {
+    return {.multisample = false,
+            .anisotropic = false,
+            .resolutionScale = kFirstFrameScale,
+            .uploadTextures = false};
+  }
+
   // The quality of the next frame. `moving`: the camera glides or a value is being dragged.
   FrameQuality next(bool moving) const;
   // The frame drawn with `quality` took `milliseconds` from start to screen.

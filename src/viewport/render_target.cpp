@@ -71,33 +71,18 @@ void MultisampleTarget::allocate(int samples) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void MultisampleTarget::resolveTo(GLuint destination, int destWidth, int destHeight) {
+GLuint MultisampleTarget::readableFramebuffer() {
+  if (samples_ == 0) return framebuffer_.id();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.id());
-  const bool sameSize = destWidth == width_ && destHeight == height_;
-  if (sameSize || samples_ == 0) {
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, destWidth, destHeight, GL_COLOR_BUFFER_BIT,
-                      sameSize ? GL_NEAREST : GL_LINEAR);
-  } else {
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.id());
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.id());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, destWidth, destHeight, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
-  }
-  glBindFramebuffer(GL_FRAMEBUFFER, destination);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.id());
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  return resolved_.id();
 }
 
 QImage MultisampleTarget::readBack() {
   if (!complete_) return QImage();
-  GLuint source = framebuffer_.id();
-  if (samples_ > 0) {
-    resolveTo(resolved_.id(), width_, height_);
-    source = resolved_.id();
-  }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, readableFramebuffer());
   QImage image(width_, height_, QImage::Format_RGBA8888);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   // GL rows run bottom-up; read into a scratch copy and flip into the image.
@@ -119,7 +104,7 @@ void MultisampleTarget::readInto(QImage& image) {
   if (image.size() != QSize(width_, height_) || image.format() != QImage::Format_RGB32) {
     image = QImage(width_, height_, QImage::Format_RGB32);
   }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.id());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, readableFramebuffer());
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   // RGB32 keeps each pixel as one 32-bit 0xffRRGGBB word: bytes B, G, R, A in memory on the
   // little-endian machines this runs on, which is GL's BGRA order.

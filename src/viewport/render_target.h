@@ -1,6 +1,6 @@
 #pragma once
 // A multisampled offscreen framebuffer: the renderer draws into it with antialiasing, then it
-// is resolved into a window's framebuffer or read back as a picture.
+// is resolved and read back as a picture.
 #include <QImage>
 
 #include "viewport/gl_objects.h"
@@ -26,19 +26,19 @@ class MultisampleTarget {
   int samples() const { return samples_; }
   bool complete() const { return complete_; }
 
-  // Resolves the samples into `destination` (0 is the default framebuffer), scaling to the
-  // destination's size when it differs.
-  void resolveTo(GLuint destination, int destWidth, int destHeight);
   // Resolves and reads the picture back, top row first, as 8-bit RGBA; a null image when
   // the framebuffer could not be made.
   QImage readBack();
-  // Reads a target without multisampling into `image` as opaque 32-bit pixels (QImage's
-  // RGB32), top row first, reusing the image's memory when its size already fits; a null
-  // image when the framebuffer could not be made.
+  // Resolves and reads the picture into `image` as opaque 32-bit pixels (QImage's RGB32), top
+  // row first, reusing the image's memory when its size already fits; a null image when the
+  // framebuffer could not be made.
   void readInto(QImage& image);
 
  private:
   void allocate(int samples);
+  // The framebuffer the picture can be read from: the samples resolved into `resolved_`
+  // first when there are any.
+  GLuint readableFramebuffer();
 
   GlFramebuffer framebuffer_;
   GlRenderbuffer color_;

@@ -25,25 +25,24 @@ struct ViewGl {
   // Made in `context`; none when `error` says why there is no usable context.
   std::unique_ptr<GlRenderer> renderer;
   std::string error;
-  // Where the full picture is drawn, where the cheaper ones are (no multisampling, possibly
-  // smaller), and the picture at the view's size that is read back.
+  // Where the full picture is drawn and where the cheaper ones are (no multisampling,
+  // possibly smaller).
   MultisampleTarget fullTarget;
   MultisampleTarget cheapTarget{0};
-  MultisampleTarget present{0, false};
 
   // One picture of the view, with the context current: `objects` drawn at `drawPixels` with
-  // the quality's multisampling, scaled to `viewPixels` and read into `picture` (whose memory
-  // is reused when its size fits).
+  // the quality's multisampling and read into `picture` (whose memory is reused when its size
+  // fits). A picture drawn smaller than the view is scaled up where it is shown: scaling it
+  // here would make a software driver compile a program of its own on every start.
   void drawPicture(const std::vector<SceneObject>& objects, const Camera& camera,
-                   QSize drawPixels, QSize viewPixels, const FrameQuality& quality,
-                   QImage& picture);
+                   QSize drawPixels, const FrameQuality& quality, QImage& picture);
 };
 
-// Makes the context and the renderer on a worker thread, and the drawing targets at
-// `expectedPixels` (the view's expected size in device pixels): allocating them costs tens
-// of milliseconds, better spent before the window shows. The context is not current on any
+// Makes the context and the renderer on a worker thread, and the cheap frames' target at
+// `firstPixels` (the size of the window's first picture in device pixels): allocating it
+// costs milliseconds better spent before the window shows. The context is not current on any
 // thread when the result is ready: the taker makes it current where it draws.
 std::future<std::unique_ptr<ViewGl>> prepareViewGl(SceneEnvironment environment,
-                                                   QSize expectedPixels);
+                                                   QSize firstPixels);
 
 }  // namespace tindrel::viewport

@@ -142,7 +142,7 @@ class WindowFrame {
             const viewport::FrameQuality& quality) {
     const QSize drawn(static_cast<int>(kViewWidth * quality.resolutionScale),
                       static_cast<int>(kViewHeight * quality.resolutionScale));
-    gl_->drawPicture(meshes, camera, drawn, QSize(kViewWidth, kViewHeight), quality, picture_);
+    gl_->drawPicture(meshes, camera, drawn, quality, picture_);
     benchmark::DoNotOptimize(picture_.constBits());
   }
 

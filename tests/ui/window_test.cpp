@@ -29,7 +29,9 @@ TEST_F(DesignerWindowTest, OpensAsTindrelAt1400By900WithAMinimumOf900By600) {
 TEST_F(DesignerWindowTest, TheViewShowsTheShedAtItsCentre) {
   open();
   ViewportWidget& view = window_->viewport();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return view.framesDrawn() > 0; }, 30000));
+  // The first pictures are drawn smaller and scaled up; the settled one has the view's size.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return view.framesDrawn() > 0 && view.lastFrameQuality().isFull(); }, 30000));
 
   const QImage picture = view.lastFrame();
   ASSERT_EQ(picture.size(), QSize(1400, 900) * window_->viewport().devicePixelRatio());

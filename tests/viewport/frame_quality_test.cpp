@@ -48,5 +48,24 @@ TEST(AdaptiveQuality, MovingBeforeAnyFullFrameIsTimedIsCheap) {
   EXPECT_TRUE(rule.next(false).isFull());
 }
 
+// The window's first picture is cheap and small; the size of the frames after it steps from
+// the size it was drawn at, down when it was slow and up when it was quick.
+TEST(AdaptiveQuality, TheFirstFrameIsSmallAndTheNextStepFromItsSize) {
+  const FrameQuality first = AdaptiveQuality::first();
+  EXPECT_FALSE(first.multisample);
+  EXPECT_FALSE(first.anisotropic);
+  EXPECT_FALSE(first.uploadTextures);
+  EXPECT_EQ(first.resolutionScale, AdaptiveQuality::kFirstFrameScale);
+
+  AdaptiveQuality slow;
+  slow.recordFrame(first, 90);
+  EXPECT_EQ(slow.next(true).resolutionScale, AdaptiveQuality::kLowestScale);
+  AdaptiveQuality quick;
+  quick.recordFrame(first, 4);
+  EXPECT_DOUBLE_EQ(quick.next(true).resolutionScale,
+                   AdaptiveQuality::kFirstFrameScale / AdaptiveQuality::kScaleStep);
+  EXPECT_TRUE(quick.next(false).isFull());
+}
+
 }  // namespace
 }  // namespace tindrel::viewport
