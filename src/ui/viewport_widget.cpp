@@ -143,8 +143,15 @@ void ViewportWidget::advanceFrame() {
     if (!renderer.texturesWaiting() && drawnTrigger_.empty()) frameTimer_.stop();
     return;
   }
-  // One picture at a time: the next is drawn once the last one is on screen.
-  if (!drawnTrigger_.empty()) return;
+  // One picture at a time: the next is drawn as soon as the last one is on screen.
+  if (!drawnTrigger_.empty()) {
+    drawOwed_ = true;
+    return;
+  }
+  drawNext();
+}
+
+void ViewportWidget::drawNext() {
   redrawPending_ = false;
   if (pendingTrigger_.empty()) pendingTrigger_ = "glide";
   // Drawn now rather than when the window paints: the window system may still be taking the
@@ -305,6 +312,10 @@ void ViewportWidget::afterPresent() {
   framePresentedOnce_ = true;
   drawnTrigger_.clear();
   emit framePresented();
+  if (drawOwed_) {
+    drawOwed_ = false;
+    drawNext();
+  }
 }
 
 bool ViewportWidget::event(QEvent* event) {

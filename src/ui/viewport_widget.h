@@ -96,6 +96,8 @@ class ViewportWidget : public QWidget {
  private:
   // Takes over the context once the worker has made it; false while it is not there.
   bool takeGl();
+  // Draws the picture the frame loop wants and asks for a paint to show it.
+  void drawNext();
   // Draws a new picture into lastFrame(), shown by the next paint.
   void drawFrame();
   void paintPlaceholder(QPainter& painter) const;
@@ -128,6 +130,7 @@ class ViewportWidget : public QWidget {
   bool redrawPending_ = true;
   bool drawWanted_ = true;  // the next paint of the whole view draws a picture first
   bool framePainted_ = true;  // frame_ has been painted since it was drawn
+  bool drawOwed_ = false;     // the loop wanted a picture while the last was not on screen
   std::uint64_t framesDrawn_ = 0;
 };
 
