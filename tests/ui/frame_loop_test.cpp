@@ -1,4 +1,5 @@
 // The view draws while something moves or changes and stops drawing when nothing can.
+#include <cstdint>
 #include <functional>
 
 #include "designer_window_test.h"
@@ -53,7 +54,10 @@ TEST_F(FrameLoopTest, TheFrameAfterAGlideIsFullQuality) {
   view.adaptiveQuality().recordFrame(viewport::FrameQuality::full(), 500);
 
   bool cheapWhileGliding = false;
+  std::uint64_t presented = 0;
+  const auto drawnBefore = view.framesDrawn();
   const auto connection = QObject::connect(&view, &ViewportWidget::framePresented, [&] {
+    ++presented;
     if (!controller_->controls().settled() && !view.lastFrameQuality().isFull()) {
       cheapWhileGliding = true;
     }
@@ -63,6 +67,8 @@ TEST_F(FrameLoopTest, TheFrameAfterAGlideIsFullQuality) {
   QObject::disconnect(connection);
 
   EXPECT_TRUE(cheapWhileGliding);
+  // Pictures are drawn one at a time: none is replaced before it has been on screen.
+  EXPECT_EQ(presented, view.framesDrawn() - drawnBefore);
   EXPECT_TRUE(controller_->controls().settled());
   EXPECT_TRUE(view.lastFrameQuality().isFull());
 }
