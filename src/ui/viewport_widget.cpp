@@ -155,8 +155,9 @@ void ViewportWidget::drawNext() {
   redrawPending_ = false;
   if (pendingTrigger_.empty()) pendingTrigger_ = "glide";
   // Drawn now rather than when the window paints: the window system may still be taking the
-  // last picture, and the next one is drawn meanwhile. A hidden view draws when it shows.
-  if (isVisible()) {
+  // last picture, and the next one is drawn meanwhile. A hidden view (or a minimized window,
+  // which gets no paints) draws when it shows.
+  if (isVisible() && !window()->isMinimized()) {
     drawFrame();
     update();
   } else {
