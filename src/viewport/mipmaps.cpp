@@ -24,8 +24,7 @@ std::vector<Tap> tapsAlong(int sourceSize, int size) {
     const float below = std::floor(centre);
     const int first = static_cast<int>(below);
     taps[static_cast<std::size_t>(i)] = {std::clamp(first, 0, sourceSize - 1),
-                                         std::clamp(first + 1, 0, sourceSize - 1),
-                                         centre - below};
+                                         std::clamp(first + 1, 0, sourceSize - 1), centre - below};
   }
   return taps;
 }
@@ -45,8 +44,8 @@ struct Decoder {
   explicit Decoder(bool srgb) {
     for (int i = 0; i < 256; ++i) {
       plain[static_cast<std::size_t>(i)] = static_cast<float>(i) / 255.0f;
-      colour[static_cast<std::size_t>(i)] =
-          srgb ? srgbToLinear(plain[static_cast<std::size_t>(i)]) : plain[static_cast<std::size_t>(i)];
+      colour[static_cast<std::size_t>(i)] = srgb ? srgbToLinear(plain[static_cast<std::size_t>(i)])
+                                                 : plain[static_cast<std::size_t>(i)];
     }
   }
 };
@@ -75,13 +74,12 @@ MipLevel halve(LevelView source, const Decoder& decoder, bool srgb) {
   std::uint8_t* out = level.rgba.data();
   for (const Tap& row : down) {
     for (const Tap& column : across) {
-      const std::uint8_t* corners[4] = {texel(column.first, row.first),
-                                        texel(column.second, row.first),
-                                        texel(column.first, row.second),
-                                        texel(column.second, row.second)};
+      const std::uint8_t* corners[4] = {
+          texel(column.first, row.first), texel(column.second, row.first),
+          texel(column.first, row.second), texel(column.second, row.second)};
       const float weights[4] = {(1 - column.weight) * (1 - row.weight),
-                                column.weight * (1 - row.weight),
-                                (1 - column.weight) * row.weight, column.weight * row.weight};
+                                column.weight * (1 - row.weight), (1 - column.weight) * row.weight,
+                                column.weight * row.weight};
       for (int channel = 0; channel < 4; ++channel) {
         const auto& table = channel < 3 ? decoder.colour : decoder.plain;
         float sum = 0;

@@ -53,8 +53,7 @@ void MultisampleTarget::allocate(int samples) {
   color_ = makeStorage(GL_RGBA8, samples_, width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_.id());
-  depth_ = withDepth_ ? makeStorage(GL_DEPTH_COMPONENT24, samples_, width, height)
-                      : GlRenderbuffer();
+  depth_ = makeStorage(GL_DEPTH_COMPONENT24, samples_, width, height);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.id());
   complete_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 

@@ -11,10 +11,8 @@ class MultisampleTarget {
  public:
   static constexpr int kWantedSamples = 4;
 
-  // `wantedSamples` 0 draws without multisampling; a target that is only copied into and read
-  // needs no `depth` buffer.
-  explicit MultisampleTarget(int wantedSamples = kWantedSamples, bool depth = true)
-      : wanted_(wantedSamples), withDepth_(depth) {}
+  // `wantedSamples` 0 draws without multisampling.
+  explicit MultisampleTarget(int wantedSamples = kWantedSamples) : wanted_(wantedSamples) {}
 
   // Sets the size in pixels of the picture drawn next, allocating only when the storage is
   // smaller; needs a current context. The picture is the storage's bottom left corner, and
@@ -47,7 +45,6 @@ class MultisampleTarget {
   GlFramebuffer resolved_;
   GlRenderbuffer resolvedColor_;
   int wanted_ = kWantedSamples;
-  bool withDepth_ = true;
   int width_ = 0;  // the picture's size, from the storage's bottom left corner
   int height_ = 0;
   int storedWidth_ = 0;
