@@ -29,30 +29,48 @@ std::vector<Tap> tapsAlong(int sourceSize, int size) {
   return taps;
 }
 
-float srgbToLinear(float c) {
-  return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+double srgbToLinear(double c) {
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-float linearToSrgb(float c) {
-  return c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1 / 2.4f) - 0.055f;
-}
-
-// Byte to the value averaged, per channel kind: light for sRGB colour, the byte otherwise.
-struct Decoder {
-  std::array<float, 256> colour{};
-  std::array<float, 256> plain{};
-  explicit Decoder(bool srgb) {
-    for (int i = 0; i < 256; ++i) {
-      plain[static_cast<std::size_t>(i)] = static_cast<float>(i) / 255.0f;
-      colour[static_cast<std::size_t>(i)] = srgb ? srgbToLinear(plain[static_cast<std::size_t>(i)])
-                                                 : plain[static_cast<std::size_t>(i)];
+// How a channel's bytes become the values that are averaged, and back: light for sRGB colour,
+// the byte's own value otherwise. Encoding light rounds exactly, to the byte whose midpoints
+// with its neighbours enclose the value, found from a fine table instead of a power per texel.
+class ChannelCoding {
+ public:
+  explicit ChannelCoding(bool srgb) : srgb_(srgb) {
+    const auto decoded = [srgb](double byte) {
+      const double value = byte / 255;
+      return static_cast<float>(srgb ? srgbToLinear(value) : value);
+    };
+    for (int b = 0; b < 256; ++b) decoded_[static_cast<std::size_t>(b)] = decoded(b);
+    for (int b = 0; b < 255; ++b) midpoints_[static_cast<std::size_t>(b)] = decoded(b + 0.5);
+    int byte = 0;
+    for (int step = 0; step <= kSteps; ++step) {
+      const float lowest = static_cast<float>(step) / kSteps;
+      while (byte < 255 && lowest >= midpoints_[static_cast<std::size_t>(byte)]) ++byte;
+      first_[static_cast<std::size_t>(step)] = static_cast<std::uint8_t>(byte);
     }
   }
-};
 
-std::uint8_t toByte(float value) {
-  return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-}
+  float decode(std::uint8_t byte) const { return decoded_[byte]; }
+
+  std::uint8_t encode(float value) const {
+    value = std::clamp(value, 0.0f, 1.0f);
+    if (!srgb_) return static_cast<std::uint8_t>(value * 255 + 0.5f);
+    int byte = first_[static_cast<std::size_t>(value * kSteps)];
+    while (byte < 255 && value >= midpoints_[static_cast<std::size_t>(byte)]) ++byte;
+    return static_cast<std::uint8_t>(byte);
+  }
+
+ private:
+  // Fine enough that a step spans less than one byte even where sRGB is steepest.
+  static constexpr int kSteps = 4096;
+  bool srgb_;
+  std::array<float, 256> decoded_{};
+  std::array<float, 255> midpoints_{};            // between byte b and b + 1, decoded
+  std::array<std::uint8_t, kSteps + 1> first_{};  // the byte at the lower edge of each step
+};
 
 // A level to read from without owning it: the caller's image or the level made before.
 struct LevelView {
@@ -61,7 +79,7 @@ struct LevelView {
   int height;
 };
 
-MipLevel halve(LevelView source, const Decoder& decoder, bool srgb) {
+MipLevel halve(LevelView source, const ChannelCoding& colour, const ChannelCoding& alpha) {
   MipLevel level;
   level.width = std::max(1, source.width / 2);
   level.height = std::max(1, source.height / 2);
@@ -81,10 +99,10 @@ MipLevel halve(LevelView source, const Decoder& decoder, bool srgb) {
                                 column.weight * (1 - row.weight), (1 - column.weight) * row.weight,
                                 column.weight * row.weight};
       for (int channel = 0; channel < 4; ++channel) {
-        const auto& table = channel < 3 ? decoder.colour : decoder.plain;
+        const ChannelCoding& coding = channel < 3 ? colour : alpha;
         float sum = 0;
-        for (int k = 0; k < 4; ++k) sum += weights[k] * table[corners[k][channel]];
-        *out++ = toByte(srgb && channel < 3 ? linearToSrgb(sum) : sum);
+        for (int k = 0; k < 4; ++k) sum += weights[k] * coding.decode(corners[k][channel]);
+        *out++ = coding.encode(sum);
       }
     }
   }
@@ -96,10 +114,11 @@ MipLevel halve(LevelView source, const Decoder& decoder, bool srgb) {
 std::vector<MipLevel> makeMipLevels(const std::uint8_t* rgba, int width, int height, bool srgb) {
   std::vector<MipLevel> levels;
   if (rgba == nullptr || width <= 0 || height <= 0) return levels;
-  const Decoder decoder(srgb);
+  const ChannelCoding colour(srgb);
+  const ChannelCoding alpha(false);
   LevelView previous{rgba, width, height};
   while (previous.width > 1 || previous.height > 1) {
-    levels.push_back(halve(previous, decoder, srgb));
+    levels.push_back(halve(previous, colour, alpha));
     const MipLevel& made = levels.back();
     previous = {made.rgba.data(), made.width, made.height};
   }
