@@ -2,8 +2,6 @@
 
 #include <QtGlobal>
 #include <algorithm>
-#include <cstring>
-#include <vector>
 
 namespace tindrel::viewport {
 
@@ -80,35 +78,29 @@ GLuint MultisampleTarget::readableFramebuffer() {
 }
 
 QImage MultisampleTarget::readBack() {
-  if (!complete_) return QImage();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, readableFramebuffer());
-  QImage image(width_, height_, QImage::Format_RGBA8888);
-  glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  // GL rows run bottom-up; read into a scratch copy and flip into the image.
-  std::vector<unsigned char> pixels(static_cast<std::size_t>(width_) * height_ * 4);
-  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
-  for (int row = 0; row < height_; ++row) {
-    std::memcpy(image.scanLine(height_ - 1 - row), pixels.data() + row * rowBytes, rowBytes);
-  }
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  QImage image;
+  readPixels(image, QImage::Format_RGBA8888, GL_RGBA);
   return image;
 }
 
 void MultisampleTarget::readInto(QImage& image) {
+  // RGB32 keeps each pixel as one 32-bit 0xffRRGGBB word: bytes B, G, R, A in memory on the
+  // little-endian machines this runs on, which is GL's BGRA order.
+  static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
+  readPixels(image, QImage::Format_RGB32, GL_BGRA);
+}
+
+void MultisampleTarget::readPixels(QImage& image, QImage::Format format, GLenum layout) {
   if (!complete_) {
     image = QImage();
     return;
   }
-  if (image.size() != QSize(width_, height_) || image.format() != QImage::Format_RGB32) {
-    image = QImage(width_, height_, QImage::Format_RGB32);
+  if (image.size() != QSize(width_, height_) || image.format() != format) {
+    image = QImage(width_, height_, format);
   }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, readableFramebuffer());
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  // RGB32 keeps each pixel as one 32-bit 0xffRRGGBB word: bytes B, G, R, A in memory on the
-  // little-endian machines this runs on, which is GL's BGRA order.
-  static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
-  glReadPixels(0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_BYTE, image.bits());
+  glReadPixels(0, 0, width_, height_, layout, GL_UNSIGNED_BYTE, image.bits());
   image.mirror();  // GL's rows run bottom-up
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

@@ -37,6 +37,8 @@ class MultisampleTarget {
   // The framebuffer the picture can be read from: the samples resolved into `resolved_`
   // first when there are any.
   GLuint readableFramebuffer();
+  // Reads the picture into `image` in `format`, whose bytes are GL's `layout`.
+  void readPixels(QImage& image, QImage::Format format, GLenum layout);
 
   GlFramebuffer framebuffer_;
   GlRenderbuffer color_;
