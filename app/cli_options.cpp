@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "model/catalog.h"
-#include "viewport/layers.h"
+#include "scene/layers.h"
 
 namespace tindrel::app {
 
@@ -266,7 +266,7 @@ std::string templateIdList() {
 }
 
 std::string layerNameList() {
-  return joined(viewport::LAYER_PARTS, [](const viewport::Layer& l) { return l.name; });
+  return joined(scene::LAYER_PARTS, [](const scene::Layer& l) { return l.name; });
 }
 
 }  // namespace tindrel::app

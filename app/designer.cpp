@@ -11,13 +11,13 @@
 #include "model/working_snapshot.h"
 #include "shell/desktop_services.h"
 #include "shell/settings_store.h"
-#include "ui/customize_panel_content.h"
-#include "ui/design_controller.h"
-#include "ui/design_file_actions.h"
-#include "ui/designer_window.h"
-#include "ui/designs_dropdown.h"
-#include "ui/designs_session.h"
-#include "ui/export_actions.h"
+#include "ui/customize/customize_panel_content.h"
+#include "ui/design/design_controller.h"
+#include "ui/designs/design_file_actions.h"
+#include "ui/designs/designs_dropdown.h"
+#include "ui/designs/designs_session.h"
+#include "ui/designs/export_actions.h"
+#include "ui/workspace/designer_window.h"
 
 namespace tindrel::app {
 

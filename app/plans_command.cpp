@@ -5,7 +5,7 @@
 #include "commands.h"
 #include "engine/framing.h"
 #include "exit_status.h"
-#include "plans/cover_picture.h"
+#include "gl/cover_picture.h"
 #include "plans/plans_document.h"
 
 namespace tindrel::app {
@@ -33,7 +33,7 @@ int runPlansCommand(const model::ShedConfig& record, const PlansOptions& options
   plansOptions.paper = plans::paperFromName(options.paper).value_or(plans::Paper::letter);
   std::string error;
   if (framing.refusal.empty()) {
-    plansOptions.picture = plans::renderCoverPicture(framing, record, error);
+    plansOptions.picture = gl::renderCoverPicture(framing, record, error);
     // The plans are still worth having without the picture.
     if (plansOptions.picture.isNull()) err << "tindrel: no picture on the cover: " << error << '\n';
   }

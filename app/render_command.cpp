@@ -5,33 +5,33 @@
 #include "commands.h"
 #include "engine/framing.h"
 #include "exit_status.h"
-#include "viewport/camera.h"
-#include "viewport/frame_timing.h"
-#include "viewport/picture_renderer.h"
-#include "viewport/scene_assembly.h"
+#include "gl/frame_timing.h"
+#include "gl/picture_renderer.h"
+#include "scene/camera.h"
+#include "scene/scene_assembly.h"
 
 namespace tindrel::app {
 
 namespace {
 
-viewport::Vec3 toVec3(const std::array<double, 3>& v) {
+scene::Vec3 toVec3(const std::array<double, 3>& v) {
   return {v[0], v[1], v[2]};
 }
 }  // namespace
 
 int runRenderCommand(const model::ShedConfig& record, const RenderOptions& options,
                      std::ostream& err) {
-  viewport::FrameTiming timing;
+  gl::FrameTiming timing;
   // One generator hands out the seeds of the sky and grass and of the material textures, so
   // a given --seed fixes all of them and each keeps its own independent stream.
   std::mt19937 seeds(options.seed ? *options.seed : std::random_device{}());
   std::mt19937 environmentRng(seeds());
 
-  viewport::SceneState state;
-  state.textures = viewport::TextureCache(seeds());
+  scene::SceneState state;
+  state.textures = scene::TextureCache(seeds());
   state.currentView = options.view;
   for (const std::string& layer : options.hiddenLayers) {
-    if (!viewport::toggleLayer(state, layer, false)) {
+    if (!scene::toggleLayer(state, layer, false)) {
       err << "tindrel: unknown layer '" << layer << "' for --hide (use " << layerNameList()
           << ")\n\n"
           << usageText();
@@ -40,12 +40,12 @@ int runRenderCommand(const model::ShedConfig& record, const RenderOptions& optio
   }
 
   const engine::FramingResult framing = engine::buildFraming(record);
-  const std::vector<viewport::SceneObject> meshes = viewport::buildMeshes(framing, record, state);
+  const std::vector<scene::SceneObject> meshes = scene::buildMeshes(framing, record, state);
   timing.mark("model");  // framing, meshes and the material textures they use
 
-  viewport::Camera camera;
-  viewport::resizeCamera(camera, options.width, options.height);
-  viewport::fitCameraTarget(camera, meshes);
+  scene::Camera camera;
+  scene::resizeCamera(camera, options.width, options.height);
+  scene::fitCameraTarget(camera, meshes);
   // --cam wins over the fit: the picture is taken from exactly that place toward exactly
   // that point.
   if (options.cam) {
@@ -53,10 +53,10 @@ int runRenderCommand(const model::ShedConfig& record, const RenderOptions& optio
     camera.target = toVec3(options.cam->target);
   }
 
-  viewport::SceneEnvironment environment = viewport::makePictureEnvironment(environmentRng);
+  scene::SceneEnvironment environment = gl::makePictureEnvironment(environmentRng);
   timing.mark("textures");  // sky, grass and logo
   std::string error;
-  auto renderer = viewport::PictureRenderer::create(std::move(environment), error, &timing);
+  auto renderer = gl::PictureRenderer::create(std::move(environment), error, &timing);
   if (!renderer) {
     err << "tindrel: cannot draw the picture: " << error << '\n';
     return kExitBadInput;
@@ -78,7 +78,7 @@ int runRenderCommand(const model::ShedConfig& record, const RenderOptions& optio
     return kExitBadInput;
   }
   timing.mark("write");
-  if (viewport::FrameTiming::requested()) timing.report(err);
+  if (gl::FrameTiming::requested()) timing.report(err);
   return kExitOk;
 }
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <map>
 
-#include "viewport/layers.h"
-#include "viewport/part_table.h"
-#include "viewport/scene_assembly.h"
+#include "scene/layers.h"
+#include "scene/part_table.h"
+#include "scene/scene_assembly.h"
 
 namespace tindrel::gltf {
 
@@ -50,14 +50,14 @@ std::vector<std::uint8_t> pngBytes(const QImage& image) {
 
 std::vector<std::string> layersOf(const std::string& partName) {
   std::vector<std::string> layers;
-  for (const viewport::Layer& layer : viewport::LAYER_PARTS) {
+  for (const scene::Layer& layer : scene::LAYER_PARTS) {
     if (layer.contains(partName)) layers.emplace_back(layer.name);
   }
   return layers;
 }
 
-GltfMaterial materialOf(const viewport::SceneObject& object) {
-  const viewport::Material& m = object.material;
+GltfMaterial materialOf(const scene::SceneObject& object) {
+  const scene::Material& m = object.material;
   GltfMaterial out;
   out.name = object.partName;
   out.baseColor = {srgbToLinear((m.color >> 16) & 0xff), srgbToLinear((m.color >> 8) & 0xff),
@@ -70,12 +70,12 @@ GltfMaterial materialOf(const viewport::SceneObject& object) {
 
 }  // namespace
 
-GltfModel gltfModelOf(const std::vector<viewport::SceneObject>& objects) {
+GltfModel gltfModelOf(const std::vector<scene::SceneObject>& objects) {
   GltfModel model;
   model.generator = "Tindrel";
-  std::map<const viewport::TextureImage*, int> textureIndex;
-  for (const viewport::SceneObject& object : objects) {
-    if (object.kind != viewport::ObjectKind::surface || !object.visible) continue;
+  std::map<const scene::TextureImage*, int> textureIndex;
+  for (const scene::SceneObject& object : objects) {
+    if (object.kind != scene::ObjectKind::surface || !object.visible) continue;
     const std::size_t vertices = object.positions.size() / 3;
     if (vertices < 3 || object.normals.size() < vertices * 3) continue;
 
@@ -90,7 +90,7 @@ GltfModel gltfModelOf(const std::vector<viewport::SceneObject>& objects) {
     }
 
     GltfMaterial material = materialOf(object);
-    const viewport::TexturePtr& texture = object.material.texture;
+    const scene::TexturePtr& texture = object.material.texture;
     if (texture && !texture->image.isNull() && object.uvs.size() >= vertices * 2) {
       auto [at, added] = textureIndex.try_emplace(texture.get(), int(model.pngImages.size()));
       if (added) model.pngImages.push_back(pngBytes(texture->image));
@@ -112,10 +112,10 @@ GltfModel gltfModelOf(const std::vector<viewport::SceneObject>& objects) {
 std::vector<std::uint8_t> exportDesignGlb(const engine::FramingResult& framing,
                                           const model::ShedConfig& record, const std::string& view,
                                           std::uint32_t seed) {
-  viewport::SceneState state;
-  state.textures = viewport::TextureCache(seed);
-  viewport::setView(state, view);
-  return writeGlb(gltfModelOf(viewport::buildMeshes(framing, record, state)));
+  scene::SceneState state;
+  state.textures = scene::TextureCache(seed);
+  scene::setView(state, view);
+  return writeGlb(gltfModelOf(scene::buildMeshes(framing, record, state)));
 }
 
 }  // namespace tindrel::gltf

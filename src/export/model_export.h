@@ -9,12 +9,12 @@
 #include "engine/framing_result.h"
 #include "export/glb_writer.h"
 #include "model/record.h"
-#include "viewport/scene_object.h"
+#include "scene/scene_object.h"
 
 namespace tindrel::gltf {
 
 // The visible surfaces of a built scene; outlines are left out.
-GltfModel gltfModelOf(const std::vector<viewport::SceneObject>& objects);
+GltfModel gltfModelOf(const std::vector<scene::SceneObject>& objects);
 
 // Builds the design for `view` ("envelope" or "framing") and packs it; `seed` fixes the
 // generated textures.

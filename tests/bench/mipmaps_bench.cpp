@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "viewport/mipmaps.h"
+#include "gl/mipmaps.h"
 
 namespace tindrel::bench {
 namespace {
@@ -18,7 +18,7 @@ void BM_MipLevels1024(benchmark::State& state) {
   std::mt19937 rng(1);
   for (auto& byte : image) byte = static_cast<std::uint8_t>(rng());
   for (auto _ : state) {
-    auto levels = viewport::makeMipLevels(image.data(), kSize, kSize, srgb);
+    auto levels = gl::makeMipLevels(image.data(), kSize, kSize, srgb);
     benchmark::DoNotOptimize(levels.data());
   }
 }

@@ -7,16 +7,16 @@
 
 #include "bench_designs.h"
 #include "engine/framing.h"
-#include "viewport/camera.h"
-#include "viewport/picking.h"
-#include "viewport/scene_assembly.h"
+#include "scene/camera.h"
+#include "scene/picking.h"
+#include "scene/scene_assembly.h"
 
 namespace tindrel::bench {
 namespace {
 
 struct PickScene {
-  std::vector<viewport::SceneObject> meshes;
-  std::vector<viewport::Ray> rays;  // a 7 x 7 grid over a 1400 x 900 view, most on the model
+  std::vector<scene::SceneObject> meshes;
+  std::vector<scene::Ray> rays;  // a 7 x 7 grid over a 1400 x 900 view, most on the model
   std::size_t triangles = 0;
 };
 
@@ -24,18 +24,18 @@ const PickScene& largestPickScene() {
   static const PickScene scene = [] {
     PickScene s;
     const model::ShedConfig record = largestDesign();
-    viewport::SceneState state;
-    s.meshes = viewport::buildMeshes(engine::buildFraming(record), record, state);
-    viewport::Camera camera;
-    viewport::resizeCamera(camera, 1400, 900);
-    viewport::fitCameraTarget(camera, s.meshes);
+    scene::SceneState state;
+    s.meshes = scene::buildMeshes(engine::buildFraming(record), record, state);
+    scene::Camera camera;
+    scene::resizeCamera(camera, 1400, 900);
+    scene::fitCameraTarget(camera, s.meshes);
     for (int i = 0; i < 7; ++i) {
       for (int j = 0; j < 7; ++j) {
-        s.rays.push_back(viewport::cameraRay(camera, -0.9 + 0.3 * i, -0.9 + 0.3 * j));
+        s.rays.push_back(scene::cameraRay(camera, -0.9 + 0.3 * i, -0.9 + 0.3 * j));
       }
     }
     for (const auto& object : s.meshes) {
-      if (object.kind == viewport::ObjectKind::surface && object.visible) {
+      if (object.kind == scene::ObjectKind::surface && object.visible) {
         s.triangles += object.positions.size() / 9;
       }
     }
@@ -45,23 +45,23 @@ const PickScene& largestPickScene() {
 }
 
 // Every visible triangle in one object whose box is the whole model, so no part is skipped.
-std::vector<viewport::SceneObject> asOneObject(const std::vector<viewport::SceneObject>& meshes) {
-  viewport::SceneObject all;
+std::vector<scene::SceneObject> asOneObject(const std::vector<scene::SceneObject>& meshes) {
+  scene::SceneObject all;
   all.partName = "all";
   for (const auto& object : meshes) {
-    if (object.kind != viewport::ObjectKind::surface || !object.visible) continue;
+    if (object.kind != scene::ObjectKind::surface || !object.visible) continue;
     all.positions.insert(all.positions.end(), object.positions.begin(), object.positions.end());
   }
-  all.bounds = viewport::boundsOf({all});
+  all.bounds = scene::boundsOf({all});
   return {all};
 }
 
-void pickRays(benchmark::State& state, const std::vector<viewport::SceneObject>& objects) {
+void pickRays(benchmark::State& state, const std::vector<scene::SceneObject>& objects) {
   const PickScene& scene = largestPickScene();
   std::size_t next = 0;
   std::size_t hits = 0;
   for (auto _ : state) {
-    const auto hit = viewport::pickNearest(objects, scene.rays[next++ % scene.rays.size()]);
+    const auto hit = scene::pickNearest(objects, scene.rays[next++ % scene.rays.size()]);
     hits += hit.has_value();
     benchmark::DoNotOptimize(hit);
   }
@@ -74,7 +74,7 @@ void BM_PickLargestDesign(benchmark::State& state) {
 }
 
 void BM_PickLargestDesignEveryTriangle(benchmark::State& state) {
-  static const std::vector<viewport::SceneObject> merged = asOneObject(largestPickScene().meshes);
+  static const std::vector<scene::SceneObject> merged = asOneObject(largestPickScene().meshes);
   pickRays(state, merged);
 }
 

@@ -9,7 +9,7 @@
 #include "bench_designs.h"
 #include "engine/framing.h"
 #include "export/model_export.h"
-#include "plans/cover_picture.h"
+#include "gl/cover_picture.h"
 #include "plans/plans_document.h"
 
 namespace tindrel::bench {
@@ -45,7 +45,7 @@ void coverPicture(benchmark::State& state) {
   const engine::FramingResult framing = engine::buildFraming(record);
   for (auto _ : state) {
     std::string error;
-    const QImage picture = plans::renderCoverPicture(framing, record, error);
+    const QImage picture = gl::renderCoverPicture(framing, record, error);
     if (picture.isNull()) state.SkipWithError(error.c_str());
   }
 }

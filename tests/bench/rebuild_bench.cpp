@@ -8,33 +8,33 @@
 
 #include "bench_designs.h"
 #include "engine/framing.h"
+#include "gl/frame_quality.h"
+#include "gl/picture_renderer.h"
+#include "gl/view_gl.h"
 #include "materials/materials_estimate.h"
-#include "viewport/camera.h"
-#include "viewport/environment_textures.h"
-#include "viewport/frame_quality.h"
-#include "viewport/orbit_controls.h"
-#include "viewport/picture_renderer.h"
-#include "viewport/scene_assembly.h"
-#include "viewport/view_gl.h"
+#include "scene/camera.h"
+#include "scene/environment_textures.h"
+#include "scene/orbit_controls.h"
+#include "scene/scene_assembly.h"
 
 namespace tindrel::bench {
 namespace {
 
-viewport::PictureRenderer* sharedRenderer(std::string& error) {
-  static std::unique_ptr<viewport::PictureRenderer> renderer = [&] {
+gl::PictureRenderer* sharedRenderer(std::string& error) {
+  static std::unique_ptr<gl::PictureRenderer> renderer = [&] {
     std::mt19937 rng(1);
-    return viewport::PictureRenderer::create(viewport::makeSceneEnvironment(rng), error);
+    return gl::PictureRenderer::create(scene::makeSceneEnvironment(rng), error);
   }();
   return renderer.get();
 }
 
 // The rebuild a slider step on the width pays for: the value changes (23 ↔ 24 ft, so every
 // step really rebuilds), then the framing, the meshes and the estimate.
-std::vector<viewport::SceneObject> stepWidth(model::ShedConfig& record,
-                                             viewport::SceneState& scene, int& step) {
+std::vector<scene::SceneObject> stepWidth(model::ShedConfig& record, scene::SceneState& scene,
+                                          int& step) {
   record["WIDTH"] = 23 + (step++ % 2);
   const engine::FramingResult result = engine::buildFraming(record);
-  auto meshes = viewport::buildMeshes(result, record, scene);
+  auto meshes = scene::buildMeshes(result, record, scene);
   const materials::MaterialsEstimate estimate =
       materials::calculateMaterials(result.members, record);
   benchmark::DoNotOptimize(estimate);
@@ -43,17 +43,17 @@ std::vector<viewport::SceneObject> stepWidth(model::ShedConfig& record,
 
 void rebuild(benchmark::State& state, const model::ShedConfig& record) {
   std::string error;
-  viewport::PictureRenderer* renderer = sharedRenderer(error);
+  gl::PictureRenderer* renderer = sharedRenderer(error);
   if (renderer == nullptr) {
     state.SkipWithError(("no headless OpenGL: " + error).c_str());
     return;
   }
   // Textures are drawn once and the meshes refilled in place, as in the designer.
-  viewport::SceneState scene;
-  std::vector<viewport::SceneObject> meshes;
+  scene::SceneState scene;
+  std::vector<scene::SceneObject> meshes;
   for (auto _ : state) {
     const engine::FramingResult result = engine::buildFraming(record);
-    viewport::buildMeshes(result, record, scene, meshes);
+    scene::buildMeshes(result, record, scene, meshes);
     renderer->uploadModel(meshes);  // waits for the GPU
   }
   state.counters["objects"] = static_cast<double>(meshes.size());
@@ -63,18 +63,18 @@ void rebuild(benchmark::State& state, const model::ShedConfig& record) {
 // the window redraws like this once per display refresh.
 void BM_DrawDefaultDesignFrame(benchmark::State& state) {
   std::string error;
-  viewport::PictureRenderer* renderer = sharedRenderer(error);
+  gl::PictureRenderer* renderer = sharedRenderer(error);
   if (renderer == nullptr) {
     state.SkipWithError(("no headless OpenGL: " + error).c_str());
     return;
   }
   const model::ShedConfig& record = model::DEFAULTS();
-  viewport::SceneState scene;
-  const auto meshes = viewport::buildMeshes(engine::buildFraming(record), record, scene);
+  scene::SceneState scene;
+  const auto meshes = scene::buildMeshes(engine::buildFraming(record), record, scene);
   renderer->uploadModel(meshes);
-  viewport::Camera camera;
-  viewport::resizeCamera(camera, 1400, 900);
-  viewport::fitCameraTarget(camera, meshes);
+  scene::Camera camera;
+  scene::resizeCamera(camera, 1400, 900);
+  scene::fitCameraTarget(camera, meshes);
   for (auto _ : state) {
     const QImage frame = renderer->draw(meshes, camera, 1400, 900);
     benchmark::DoNotOptimize(frame.constBits());
@@ -93,13 +93,13 @@ void BM_RebuildLargestDesign(benchmark::State& state) {
 // the estimate, the upload, and the frame request (a flag the view's loop reads).
 void BM_SliderStepLargestDesign(benchmark::State& state) {
   std::string error;
-  viewport::PictureRenderer* renderer = sharedRenderer(error);
+  gl::PictureRenderer* renderer = sharedRenderer(error);
   if (renderer == nullptr) {
     state.SkipWithError(("no headless OpenGL: " + error).c_str());
     return;
   }
   model::ShedConfig record = largestDesign();
-  viewport::SceneState scene;
+  scene::SceneState scene;
   bool frameRequested = false;
   int step = 0;
   for (auto _ : state) {
@@ -121,9 +121,8 @@ class WindowFrame {
   static WindowFrame* shared(std::string& error) {
     static std::unique_ptr<WindowFrame> frame = [&]() -> std::unique_ptr<WindowFrame> {
       std::mt19937 rng(1);
-      auto gl = viewport::prepareViewGl(viewport::makePictureEnvironment(rng),
-                                        QSize(kViewWidth, kViewHeight))
-                    .get();
+      auto gl =
+          gl::prepareViewGl(gl::makePictureEnvironment(rng), QSize(kViewWidth, kViewHeight)).get();
       if (!gl->renderer) {
         error = gl->error;
         return nullptr;
@@ -133,13 +132,11 @@ class WindowFrame {
     if (frame) frame->gl_->context->makeCurrent();
     return frame.get();
   }
-  explicit WindowFrame(std::unique_ptr<viewport::ViewGl> gl) : gl_(std::move(gl)) {}
+  explicit WindowFrame(std::unique_ptr<gl::ViewGl> gl) : gl_(std::move(gl)) {}
 
-  void upload(const std::vector<viewport::SceneObject>& meshes) {
-    gl_->renderer->setModel(meshes);
-  }
-  void draw(const std::vector<viewport::SceneObject>& meshes, const viewport::Camera& camera,
-            const viewport::FrameQuality& quality) {
+  void upload(const std::vector<scene::SceneObject>& meshes) { gl_->renderer->setModel(meshes); }
+  void draw(const std::vector<scene::SceneObject>& meshes, const scene::Camera& camera,
+            const gl::FrameQuality& quality) {
     const QSize drawn(static_cast<int>(kViewWidth * quality.resolutionScale),
                       static_cast<int>(kViewHeight * quality.resolutionScale));
     gl_->drawPicture(meshes, camera, drawn, quality, picture_);
@@ -147,7 +144,7 @@ class WindowFrame {
   }
 
  private:
-  std::unique_ptr<viewport::ViewGl> gl_;
+  std::unique_ptr<gl::ViewGl> gl_;
   QImage picture_;
 };
 
@@ -162,14 +159,14 @@ void BM_OrbitFrameLargestDesign(benchmark::State& state) {
     return;
   }
   const model::ShedConfig record = largestDesign();
-  viewport::SceneState scene;
-  const auto meshes = viewport::buildMeshes(engine::buildFraming(record), record, scene);
+  scene::SceneState scene;
+  const auto meshes = scene::buildMeshes(engine::buildFraming(record), record, scene);
   frame->upload(meshes);
-  viewport::Camera camera;
-  viewport::resizeCamera(camera, kViewWidth, kViewHeight);
-  viewport::fitCameraTarget(camera, meshes);
-  viewport::OrbitControls controls(camera);
-  viewport::FrameQuality quality;
+  scene::Camera camera;
+  scene::resizeCamera(camera, kViewWidth, kViewHeight);
+  scene::fitCameraTarget(camera, meshes);
+  scene::OrbitControls controls(camera);
+  gl::FrameQuality quality;
   if (state.range(0) > 0) {
     quality = {.multisample = false,
                .anisotropic = false,
@@ -194,10 +191,10 @@ void BM_SliderStepToPictureLargestDesign(benchmark::State& state) {
     return;
   }
   model::ShedConfig record = largestDesign();
-  viewport::SceneState scene;
-  viewport::Camera camera;
-  viewport::resizeCamera(camera, kViewWidth, kViewHeight);
-  viewport::FrameQuality quality;
+  scene::SceneState scene;
+  scene::Camera camera;
+  scene::resizeCamera(camera, kViewWidth, kViewHeight);
+  gl::FrameQuality quality;
   if (state.range(0) > 0) {
     quality = {.multisample = false,
                .anisotropic = false,
@@ -207,7 +204,7 @@ void BM_SliderStepToPictureLargestDesign(benchmark::State& state) {
   for (auto _ : state) {
     const auto meshes = stepWidth(record, scene, step);
     frame->upload(meshes);
-    viewport::fitCameraTarget(camera, meshes);
+    scene::fitCameraTarget(camera, meshes);
     frame->draw(meshes, camera, quality);
   }
 }

@@ -11,7 +11,7 @@
 #include "design_input.h"
 #include "model/catalog.h"
 #include "model/record.h"
-#include "viewport/layers.h"
+#include "scene/layers.h"
 
 namespace tindrel::app {
 namespace {
@@ -99,7 +99,7 @@ TEST(CommandLine, MessagesListTheTemplatesAndLayersThereAre) {
   std::string templates, layers;
   for (const auto& t : model::TEMPLATES())
     templates += (templates.empty() ? "" : ", ") + std::string(t.id);
-  for (const auto& l : viewport::LAYER_PARTS)
+  for (const auto& l : scene::LAYER_PARTS)
     layers += (layers.empty() ? "" : ", ") + std::string(l.name);
 
   EXPECT_NE(run({"--help"}).out.find("Templates: " + templates + "."), std::string::npos);

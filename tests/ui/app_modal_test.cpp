@@ -1,5 +1,5 @@
 // The modal question and the help popover, answered and dismissed with real presses.
-#include "ui/app_modal.h"
+#include "ui/workspace/app_modal.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "designer_window_test.h"
-#include "ui/floating_actions.h"
-#include "ui/help_popover.h"
-#include "ui/icon_button.h"
+#include "ui/workspace/floating_actions.h"
+#include "ui/workspace/help_popover.h"
+#include "ui/workspace/icon_button.h"
 
 namespace tindrel::ui {
 namespace {

@@ -8,16 +8,16 @@
 #include "designer_window_test.h"
 #include "model/key_value_store.h"
 #include "slider_drag.h"
-#include "ui/app_modal.h"
-#include "ui/customize_panel_content.h"
-#include "ui/design_summary_view.h"
-#include "ui/parameter_edits.h"
-#include "ui/picker_panel_content.h"
+#include "ui/customize/customize_panel_content.h"
+#include "ui/customize/design_summary_view.h"
+#include "ui/customize/parameter_edits.h"
 #include "ui/popovers/choice_button.h"
+#include "ui/popovers/picker_panel_content.h"
 #include "ui/popovers/picker_slot.h"
 #include "ui/popovers/roof_picker.h"
 #include "ui/popovers/template_grid.h"
 #include "ui/popovers/value_popover.h"
+#include "ui/workspace/app_modal.h"
 
 namespace tindrel::ui {
 namespace {

@@ -1,6 +1,6 @@
 // Every rebuild refreshes what the workspace reads from the controller: meshes, estimate,
 // selection geometry and heights.
-#include "ui/design_controller.h"
+#include "ui/design/design_controller.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/design_summary_view.h"
+#include "ui/customize/design_summary_view.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

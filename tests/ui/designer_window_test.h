@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "recording_event_sink.h"
-#include "ui/design_controller.h"
-#include "ui/designer_window.h"
-#include "ui/viewport_widget.h"
+#include "ui/design/design_controller.h"
+#include "ui/view/viewport_widget.h"
+#include "ui/workspace/designer_window.h"
 
 namespace tindrel::ui {
 
@@ -67,9 +67,9 @@ class DesignerWindowTest : public ::testing::Test {
 
   QPoint viewCentre() { return window_->viewport().rect().center(); }
 
-  viewport::Camera& camera() { return controller_->camera(); }
-  viewport::Vec3 offset() { return camera().position - camera().target; }
-  double distance() { return viewport::length(offset()); }
+  scene::Camera& camera() { return controller_->camera(); }
+  scene::Vec3 offset() { return camera().position - camera().target; }
+  double distance() { return scene::length(offset()); }
 
   RecordingEventSink events_;
   std::unique_ptr<DesignController> controller_;
@@ -99,8 +99,8 @@ class CapturedWarnings {
   QtMessageHandler previous_ = nullptr;
 };
 
-inline void expectNear(const viewport::Vec3& actual, const viewport::Vec3& expected,
-                       double tolerance, const char* what) {
+inline void expectNear(const scene::Vec3& actual, const scene::Vec3& expected, double tolerance,
+                       const char* what) {
   EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
   EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
   EXPECT_NEAR(actual.z, expected.z, tolerance) << what;

@@ -1,4 +1,4 @@
-#include "ui/designs_dropdown.h"
+#include "ui/designs/designs_dropdown.h"
 
 #include <QAbstractButton>
 #include <QLabel>

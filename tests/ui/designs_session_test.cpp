@@ -1,6 +1,6 @@
 // Saved designs and design files in the real window: the designs list under the name bar,
 // switching, the write-back, Ctrl+S, and a file that cannot be used.
-#include "ui/designs_session.h"
+#include "ui/designs/designs_session.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -19,11 +19,11 @@
 #include "model/design_file.h"
 #include "model/recent_files.h"
 #include "shell/design_file_writer.h"
-#include "ui/app_modal.h"
-#include "ui/customize_panel_content.h"
-#include "ui/design_file_actions.h"
-#include "ui/designs_dropdown.h"
-#include "ui/name_bar.h"
+#include "ui/customize/customize_panel_content.h"
+#include "ui/designs/design_file_actions.h"
+#include "ui/designs/designs_dropdown.h"
+#include "ui/designs/name_bar.h"
+#include "ui/workspace/app_modal.h"
 
 namespace tindrel::ui {
 namespace {

@@ -1,6 +1,6 @@
 // The window's "Print plans…" and "Export 3D model…" write from the live design, the cover
 // picture drawn headless beside the window's own OpenGL.
-#include "ui/export_actions.h"
+#include "ui/designs/export_actions.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "recording_event_sink.h"
-#include "ui/design_controller.h"
+#include "ui/design/design_controller.h"
 
 namespace tindrel::ui {
 namespace {

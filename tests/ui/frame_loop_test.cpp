@@ -51,7 +51,7 @@ TEST_F(FrameLoopTest, TheFrameAfterAGlideIsFullQuality) {
   open();
   expectIdle("after start");
   ViewportWidget& view = window_->viewport();
-  view.adaptiveQuality().recordFrame(viewport::FrameQuality::full(), 500);
+  view.adaptiveQuality().recordFrame(gl::FrameQuality::full(), 500);
 
   bool cheapWhileGliding = false;
   std::uint64_t presented = 0;

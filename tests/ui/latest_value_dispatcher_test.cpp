@@ -1,4 +1,4 @@
-#include "ui/latest_value_dispatcher.h"
+#include "ui/view/latest_value_dispatcher.h"
 
 #include <gtest/gtest.h>
 

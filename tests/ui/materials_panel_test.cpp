@@ -1,6 +1,6 @@
 // The materials panel: the estimate and the lumber takeoff of the live design, refreshed by
 // every rebuild, and their CSV export, which must equal what the command line prints.
-#include "ui/materials_panel.h"
+#include "ui/materials/materials_panel.h"
 
 #include <sys/resource.h>
 
@@ -18,9 +18,9 @@
 #include "designer_window_test.h"
 #include "engine/framing.h"
 #include "materials/takeoff_text.h"
-#include "ui/floating_actions.h"
-#include "ui/icon_button.h"
-#include "ui/lumber_takeoff_view.h"
+#include "ui/materials/lumber_takeoff_view.h"
+#include "ui/workspace/floating_actions.h"
+#include "ui/workspace/icon_button.h"
 
 namespace tindrel::ui {
 namespace {

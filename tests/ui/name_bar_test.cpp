@@ -1,4 +1,4 @@
-#include "ui/name_bar.h"
+#include "ui/designs/name_bar.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

@@ -4,12 +4,11 @@
 #include <QWheelEvent>
 #include <functional>
 #include <memory>
-#include <memory>
 #include <numbers>
 #include <vector>
 
 #include "designer_window_test.h"
-#include "viewport/camera.h"
+#include "scene/camera.h"
 
 namespace tindrel::ui {
 namespace {
@@ -18,7 +17,7 @@ namespace {
 constexpr double kTolerance = 1e-2;
 
 // `offset` turned about the vertical axis by `radians`.
-viewport::Vec3 turnedAboutZ(const viewport::Vec3& offset, double radians) {
+scene::Vec3 turnedAboutZ(const scene::Vec3& offset, double radians) {
   return {offset.x * std::cos(radians) - offset.y * std::sin(radians),
           offset.x * std::sin(radians) + offset.y * std::cos(radians), offset.z};
 }
@@ -43,8 +42,8 @@ TEST_F(DesignerWindowTest, DragsRotateOrPanByButtonAndModifier) {
     open();
     window_->setCustomizeExpanded(false);  // the target then shows at the view's centre
     settle();
-    const viewport::Vec3 target = camera().target;
-    const viewport::Vec3 before = offset();
+    const scene::Vec3 target = camera().target;
+    const scene::Vec3 before = offset();
     const int height = window_->viewport().height();
     // A quarter of the view's height, to the right.
     drag(c.button, c.modifiers, viewCentre(), QPoint(height / 4, 0));
@@ -53,7 +52,7 @@ TEST_F(DesignerWindowTest, DragsRotateOrPanByButtonAndModifier) {
     if (c.pans) {
       expectNear(offset(), before, kTolerance, "a pan keeps the view direction and distance");
       // The point at the target's depth followed the pointer.
-      const viewport::ScreenPoint seen = viewport::projectToScreen(
+      const scene::ScreenPoint seen = scene::projectToScreen(
           camera(), target, window_->viewport().width(), window_->viewport().height());
       EXPECT_NEAR(seen.x, window_->viewport().width() / 2.0 + height / 4, 0.5);
       EXPECT_NEAR(seen.y, window_->viewport().height() / 2.0, 0.5);
@@ -70,7 +69,7 @@ TEST_F(DesignerWindowTest, ADragGlidesToAStopThroughDamping) {
   open();
   settle();
   ViewportWidget& view = window_->viewport();
-  const viewport::Vec3 before = offset();
+  const scene::Vec3 before = offset();
   const auto turnedSoFar = [&] {
     return std::atan2(before.y, before.x) - std::atan2(offset().y, offset().x);
   };
@@ -120,7 +119,7 @@ TEST_F(DesignerWindowTest, WheelAndMiddleDragDollyByTheirFactor) {
     open();
     settle();
     const double before = distance();
-    const viewport::Vec3 target = camera().target;
+    const scene::Vec3 target = camera().target;
     c.act();
     settle();
     EXPECT_NEAR(distance() / before, c.ratio, 1e-9);
@@ -132,7 +131,7 @@ TEST_F(DesignerWindowTest, DisabledControlsIgnoreThePointer) {
   open();
   settle();
   controller_->controls().enabled = false;
-  const viewport::Vec3 position = camera().position;
+  const scene::Vec3 position = camera().position;
   drag(Qt::LeftButton, Qt::NoModifier, viewCentre(), QPoint(200, 50));
   drag(Qt::RightButton, Qt::NoModifier, viewCentre(), QPoint(200, 50));
   QTest::qWait(100);
@@ -179,7 +178,7 @@ TEST_F(DesignerWindowTest, OneFingerRotatesAndTwoFingersPinchToDolly) {
   const QPoint centre = viewCentre();
   constexpr int kSteps = 10;
 
-  const viewport::Vec3 before = offset();
+  const scene::Vec3 before = offset();
   const int quarter = view.height() / 4;
   fingers.press({centre});
   for (int step = 1; step <= kSteps; ++step) {
@@ -191,7 +190,7 @@ TEST_F(DesignerWindowTest, OneFingerRotatesAndTwoFingersPinchToDolly) {
 
   // Fingers spread from 100 to 200 px apart about a fixed centre: half the distance.
   const double far = distance();
-  const viewport::Vec3 target = camera().target;
+  const scene::Vec3 target = camera().target;
   fingers.press({centre - QPoint(50, 0), centre + QPoint(50, 0)});
   for (int step = 1; step <= kSteps; ++step) {
     const int half = 50 + 50 * step / kSteps;
@@ -210,8 +209,8 @@ TEST_F(DesignerWindowTest, OneFingerRotatesAndTwoFingersPinchToDolly) {
   }
   fingers.release({centre - QPoint(50, 80), centre + QPoint(50, 80)});
   settle();
-  const viewport::ScreenPoint seen =
-      viewport::projectToScreen(camera(), target, view.width(), view.height());
+  const scene::ScreenPoint seen =
+      scene::projectToScreen(camera(), target, view.width(), view.height());
   EXPECT_NEAR(seen.y, view.height() / 2.0 + 80, 0.5);
   EXPECT_NEAR(distance() / far, 0.5, 1e-9) << "moving together does not dolly";
 }

@@ -13,8 +13,8 @@
 
 #include "analytics/usage_event_sink.h"
 #include "model/catalog.h"
-#include "model/picker_edits.h"
 #include "model/undo_history.h"
+#include "presenters/picker_edits.h"
 #include "slider_drag.h"
 
 namespace tindrel::ui {
@@ -47,15 +47,15 @@ class PickerHostTest : public ::testing::Test {
   }
 
   // What the controller does with a picker's edit: snapshot, change, textures, rebuild.
-  void applyEdit(const model::PickerEdit& edit) {
+  void applyEdit(const presenters::PickerEdit& edit) {
     history_.snapshot(record_);
-    model::applyPickerEdit(record_, edit);
+    presenters::applyPickerEdit(record_, edit);
     if (edit.invalidateTextures) ++textureInvalidations_;
     ++rebuilds_;
   }
   auto colorSetter(model::ColorKind kind) {
     return [this, kind](const std::string& hex) {
-      if (auto edit = model::colorEdit(record_, kind, hex)) applyEdit(*edit);
+      if (auto edit = presenters::colorEdit(record_, kind, hex)) applyEdit(*edit);
     };
   }
 

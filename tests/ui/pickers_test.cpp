@@ -172,7 +172,7 @@ TEST_F(PickersTest, ReferenceMenuPicksActiveAndIgnoresDisabledItems) {
 
 TEST_F(PickersTest, SidingTypeChangesOnlyWhenDifferent) {
   SidingPicker picker(record_, &events_, window_.get());
-  picker.applyEdit = [this](const model::PickerEdit& e) { applyEdit(e); };
+  picker.applyEdit = [this](const presenters::PickerEdit& e) { applyEdit(e); };
   picker.show();
   ASSERT_EQ(picker.buttons().size(), 1);
   ChoiceButton* t111 = picker.buttons()[0];
@@ -202,7 +202,7 @@ TEST_F(PickersTest, SidingTypeChangesOnlyWhenDifferent) {
 
 TEST_F(PickersTest, RoofStyleAndTemplateCards) {
   RoofPicker roof(record_, &events_, window_.get());
-  roof.applyEdit = [this](const model::PickerEdit& e) { applyEdit(e); };
+  roof.applyEdit = [this](const presenters::PickerEdit& e) { applyEdit(e); };
   roof.show();
   EXPECT_EQ(marked(roof.buttons()), QStringList{"Gable"});
   click(roof.buttons()[1]);

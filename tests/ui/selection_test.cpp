@@ -5,13 +5,13 @@
 #include <QPushButton>
 
 #include "designer_window_test.h"
+#include "scene/camera.h"
 #include "slider_drag.h"
 #include "ui/popovers/choice_button.h"
 #include "ui/popovers/picker_slot.h"
 #include "ui/popovers/ref_menu.h"
 #include "ui/popovers/value_popover.h"
-#include "ui/selection_panel.h"
-#include "viewport/camera.h"
+#include "ui/selection/selection_panel.h"
 
 namespace tindrel::ui {
 namespace {
@@ -19,10 +19,10 @@ namespace {
 class SelectionTest : public DesignerWindowTest {
  protected:
   // Where a point of the model shows in the view.
-  QPoint screenOf(const viewport::Vec3& world) {
+  QPoint screenOf(const scene::Vec3& world) {
     ViewportWidget& view = window_->viewport();
-    const viewport::ScreenPoint p =
-        viewport::projectToScreen(camera(), world, view.width(), view.height());
+    const scene::ScreenPoint p =
+        scene::projectToScreen(camera(), world, view.width(), view.height());
     EXPECT_TRUE(p.inFront);
     return QPoint(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
   }
@@ -32,13 +32,13 @@ class SelectionTest : public DesignerWindowTest {
   }
 
   // A point on the outer face of the front wall, left of the door, halfway up.
-  viewport::Vec3 frontWallPoint() {
+  scene::Vec3 frontWallPoint() {
     const double height = controller_->zEave() / 2;
     return {1.5, 0, height};
   }
 
   // The centre of a door or window's opening on its wall's outer face.
-  viewport::Vec3 openingCentre(const std::string& type, int index) {
+  scene::Vec3 openingCentre(const std::string& type, int index) {
     const auto* geometry = controller_->selectionGeometry();
     EXPECT_NE(geometry, nullptr);
     const model::ShedConfig& design = controller_->currentConfig();

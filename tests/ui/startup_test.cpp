@@ -3,13 +3,13 @@
 
 #include "designer_window_test.h"
 #include "model/catalog.h"
-#include "viewport/scene_assembly.h"
+#include "scene/scene_assembly.h"
 
 namespace tindrel::ui {
 namespace {
 
-viewport::Vec3 modelCentre(const std::vector<viewport::SceneObject>& meshes) {
-  const viewport::Bounds box = viewport::boundsOf(meshes);
+scene::Vec3 modelCentre(const std::vector<scene::SceneObject>& meshes) {
+  const scene::Bounds box = scene::boundsOf(meshes);
   return {(box.min[0] + static_cast<double>(box.max[0])) / 2,
           (box.min[1] + static_cast<double>(box.max[1])) / 2,
           (box.min[2] + static_cast<double>(box.max[2])) / 2};
@@ -45,8 +45,8 @@ TEST_F(DesignerWindowTest, AValidStartupCameraIsPlacedExactlyAsGiven) {
   open(params);
   QTest::qWait(100);  // frames run; a settled control must not nudge the camera
 
-  EXPECT_EQ(camera().position, (viewport::Vec3{12.5, -30, 8}));
-  EXPECT_EQ(camera().target, (viewport::Vec3{4, 7.25, 3}));
+  EXPECT_EQ(camera().position, (scene::Vec3{12.5, -30, 8}));
+  EXPECT_EQ(camera().target, (scene::Vec3{4, 7.25, 3}));
 }
 
 TEST_F(DesignerWindowTest, AStartupCameraThatIsNotSixNumbersIsIgnored) {
@@ -56,7 +56,7 @@ TEST_F(DesignerWindowTest, AStartupCameraThatIsNotSixNumbersIsIgnored) {
     params.cam = cam;
     open(params);
 
-    EXPECT_EQ(camera().position, viewport::Camera::kInitialPosition);
+    EXPECT_EQ(camera().position, scene::Camera::kInitialPosition);
     expectNear(camera().target, modelCentre(controller_->meshes()), 1e-9, "aimed at the model");
   }
 }

@@ -6,10 +6,10 @@
 #include <QSlider>
 
 #include "designer_window_test.h"
-#include "ui/customize_panel.h"
-#include "ui/floating_actions.h"
-#include "ui/icon_button.h"
-#include "ui/workspace_event_filter.h"
+#include "ui/customize/customize_panel.h"
+#include "ui/workspace/floating_actions.h"
+#include "ui/workspace/icon_button.h"
+#include "ui/workspace/workspace_event_filter.h"
 
 namespace tindrel::ui {
 namespace {

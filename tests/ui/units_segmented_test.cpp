@@ -1,4 +1,4 @@
-#include "ui/units_segmented.h"
+#include "ui/customize/units_segmented.h"
 
 #include <QAbstractButton>
 #include <QSignalSpy>

@@ -7,12 +7,12 @@
 #include <QPushButton>
 
 #include "designer_window_test.h"
-#include "ui/customize_panel.h"
-#include "ui/floating_actions.h"
-#include "ui/help_popover.h"
-#include "ui/icon_button.h"
-#include "ui/layers_panel.h"
-#include "ui/selection_panel.h"
+#include "ui/customize/customize_panel.h"
+#include "ui/selection/selection_panel.h"
+#include "ui/view/layers_panel.h"
+#include "ui/workspace/floating_actions.h"
+#include "ui/workspace/help_popover.h"
+#include "ui/workspace/icon_button.h"
 
 namespace tindrel::ui {
 namespace {
@@ -210,7 +210,7 @@ TEST_F(WorkspaceTest, ThePictureMovesBesideTheCustomizePanelWithoutMovingTheCame
   open();
   ASSERT_TRUE(camera().viewOffset.has_value());
   EXPECT_DOUBLE_EQ(camera().viewOffset->offsetX, -160);
-  const viewport::Vec3 position = camera().position;
+  const scene::Vec3 position = camera().position;
 
   click(element<SpecsPanel>("specs-panel")->collapseButton());
   EXPECT_FALSE(window_->customizeExpanded());

@@ -180,10 +180,10 @@ ColorPicker* ColorPickerSlot::openColorPicker(
   const std::string current = model::currentColor(record, model::colorKindNamed(kindName));
   auto* picker = new ColorPicker(kindName, current, std::move(setColor), slot_.window());
   QObject::connect(picker, &PopoverFrame::closeRequested, picker, [this] { close(); });
-  std::optional<model::ScreenRect> at;
+  std::optional<presenters::ScreenRect> at;
   if (anchor) at = toScreenRect(*anchor);
   const QWidget* window = slot_.window();
-  const model::ScreenPoint topLeft = model::placeValuePopover(
+  const presenters::ScreenPoint topLeft = presenters::placeValuePopover(
       at, window->width(), window->height(), picker->height(), ColorPicker::kWidth);
   picker->move(topLeft.x, topLeft.y);
   slot_.open(picker, qs(kindName));

@@ -1,9 +1,9 @@
 #include "ui/popovers/picker_slot.h"
 
 #include "model/catalog.h"
-#include "model/popover_placement.h"
+#include "presenters/popover_placement.h"
 #include "ui/popovers/value_popover.h"
-#include "ui/workspace_event_filter.h"
+#include "ui/workspace/workspace_event_filter.h"
 
 namespace tindrel::ui {
 
@@ -96,11 +96,11 @@ bool PickerSlot::toggledClosed(const QString& id) {
 
 void PickerSlot::show(ValuePopover* popover, const QString& id, std::optional<QRect> anchor) {
   QObject::connect(popover, &PopoverFrame::closeRequested, popover, [this] { close(); });
-  std::optional<model::ScreenRect> at;
+  std::optional<presenters::ScreenRect> at;
   if (anchor) at = toScreenRect(*anchor);
   const QWidget* window = slot_.window();
-  const model::ScreenPoint topLeft =
-      model::placeValuePopover(at, window->width(), window->height(), popover->height());
+  const presenters::ScreenPoint topLeft =
+      presenters::placeValuePopover(at, window->width(), window->height(), popover->height());
   popover->move(topLeft.x, topLeft.y);
   slot_.open(popover, id);
 }

@@ -22,7 +22,7 @@ QRect anchorRect(const QWidget* control, const QWidget* window) {
   return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
 }
 
-model::ScreenRect toScreenRect(const QRect& rect) {
+presenters::ScreenRect toScreenRect(const QRect& rect) {
   return {rect.left(), rect.top(), rect.width(), rect.height()};
 }
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "model/popover_placement.h"
+#include "presenters/popover_placement.h"
 
 class QWidget;
 
@@ -23,7 +23,7 @@ bool carriesMark(const QWidget* widget, const char* property);
 
 // The rectangle of a control in the coordinates of `window`: the anchor the popovers take.
 QRect anchorRect(const QWidget* control, const QWidget* window);
-model::ScreenRect toScreenRect(const QRect& rect);
+presenters::ScreenRect toScreenRect(const QRect& rect);
 
 class PopoverSlot {
  public:

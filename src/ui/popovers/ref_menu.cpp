@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "model/popover_placement.h"
+#include "presenters/popover_placement.h"
 #include "ui/popovers/choice_button.h"
 
 namespace tindrel::ui {
@@ -22,7 +22,7 @@ RefMenu::RefMenu(const RefMenuSpec& described, QWidget* parent)
     body()->addWidget(button);
     buttons_.push_back(button);
   }
-  setMinimumWidth(model::kRefMenuDefaultWidth);
+  setMinimumWidth(presenters::kRefMenuDefaultWidth);
   adjustSize();
 }
 
@@ -38,7 +38,7 @@ RefMenu* RefMenuSlot::openRefMenu(RefMenuSpec described, std::optional<QRect> an
                    });
   if (anchor) {
     const auto at =
-        model::placeRefMenu(toScreenRect(*anchor), slot_.window()->width(), menu->width());
+        presenters::placeRefMenu(toScreenRect(*anchor), slot_.window()->width(), menu->width());
     menu->move(at->x, at->y);
   }
   slot_.open(menu, QString());

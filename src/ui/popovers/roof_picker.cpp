@@ -34,7 +34,7 @@ void RoofPicker::update() {
 }
 
 void RoofPicker::choose(const std::string& type) {
-  const auto edit = model::roofTypeEdit(record_, type);
+  const auto edit = presenters::roofTypeEdit(record_, type);
   if (!edit) return;
   if (applyEdit) applyEdit(*edit);
   if (events_ != nullptr) events_->trackEvent(edit->event, edit->eventProperties);

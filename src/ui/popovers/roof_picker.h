@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "analytics/usage_event_sink.h"
-#include "model/picker_edits.h"
 #include "model/record.h"
+#include "presenters/picker_edits.h"
 
 namespace tindrel::ui {
 
@@ -25,7 +25,7 @@ class RoofPicker : public QWidget {
 
   // As for SidingPicker: carries out a change; the picker then sends "roof_type_changed" and
   // rebuilds itself.
-  std::function<void(const model::PickerEdit&)> applyEdit;
+  std::function<void(const presenters::PickerEdit&)> applyEdit;
 
  private:
   void choose(const std::string& type);

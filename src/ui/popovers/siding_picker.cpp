@@ -39,7 +39,7 @@ void SidingPicker::update() {
 }
 
 void SidingPicker::choose(const std::string& id) {
-  const auto edit = model::sidingTypeEdit(record_, id);
+  const auto edit = presenters::sidingTypeEdit(record_, id);
   if (!edit) return;
   if (applyEdit) applyEdit(*edit);
   if (events_ != nullptr) events_->trackEvent(edit->event, edit->eventProperties);

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "analytics/usage_event_sink.h"
-#include "model/picker_edits.h"
 #include "model/record.h"
+#include "presenters/picker_edits.h"
 
 namespace tindrel::ui {
 
@@ -24,10 +24,10 @@ class SidingPicker : public QWidget {
   void update();
   const QVector<ChoiceButton*>& buttons() const { return buttons_; }
 
-  // Carries out a change: undo snapshot, dirty hook, model::applyPickerEdit, rebuild. A click
+  // Carries out a change: undo snapshot, dirty hook, presenters::applyPickerEdit, rebuild. A click
   // on the current type changes nothing and calls nothing; after a change the picker sends
   // the edit's usage event and rebuilds itself.
-  std::function<void(const model::PickerEdit&)> applyEdit;
+  std::function<void(const presenters::PickerEdit&)> applyEdit;
 
  private:
   void choose(const std::string& id);

@@ -21,15 +21,15 @@ class JumpToPressStyle : public QProxyStyle {
 
 }  // namespace
 
-StepSlider::StepSlider(const model::SliderScale& scale, double value, QWidget* parent)
+StepSlider::StepSlider(const presenters::SliderScale& scale, double value, QWidget* parent)
     : QSlider(Qt::Horizontal, parent), scale_(scale) {
   auto* style = new JumpToPressStyle;
   style->setParent(this);
   setStyle(style);
-  setRange(0, model::lastSliderIndex(scale_));
+  setRange(0, presenters::lastSliderIndex(scale_));
   setSingleStep(1);
-  setPageStep(model::sliderPageStep(scale_));
-  setValue(model::sliderIndexOf(scale_, value));
+  setPageStep(presenters::sliderPageStep(scale_));
+  setValue(presenters::sliderIndexOf(scale_, value));
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::PointingHandCursor);
   connect(this, &QSlider::valueChanged, this, [this] { emit moved(stepValue()); });
@@ -37,7 +37,7 @@ StepSlider::StepSlider(const model::SliderScale& scale, double value, QWidget* p
 }
 
 double StepSlider::stepValue() const {
-  return model::sliderValueAt(scale_, value());
+  return presenters::sliderValueAt(scale_, value());
 }
 
 void StepSlider::keyPressEvent(QKeyEvent* event) {

@@ -6,7 +6,7 @@
 // left to whatever lies behind, so scrolling past a slider never changes a value.
 #include <QSlider>
 
-#include "model/slider_scale.h"
+#include "presenters/slider_scale.h"
 
 namespace tindrel::ui {
 
@@ -14,10 +14,10 @@ class StepSlider : public QSlider {
   Q_OBJECT
 
  public:
-  StepSlider(const model::SliderScale& scale, double value, QWidget* parent = nullptr);
+  StepSlider(const presenters::SliderScale& scale, double value, QWidget* parent = nullptr);
 
   double stepValue() const;
-  const model::SliderScale& scale() const { return scale_; }
+  const presenters::SliderScale& scale() const { return scale_; }
 
  signals:
   // Every movement, by pointer or key.
@@ -31,7 +31,7 @@ class StepSlider : public QSlider {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  model::SliderScale scale_;
+  presenters::SliderScale scale_;
 };
 
 }  // namespace tindrel::ui

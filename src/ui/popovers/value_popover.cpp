@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "model/number_format.h"
-#include "model/popover_placement.h"
+#include "presenters/popover_placement.h"
 #include "ui/popovers/popover_theme.h"
 #include "ui/popovers/step_slider.h"
 
@@ -24,7 +24,7 @@ ValuePopover::ValuePopover(const ValuePopoverSpec& described, QWidget* parent)
         if (onInput) onInput(value);
       }) {
   setAccessibleDescription(tr("Adjust %1").arg(described.label));
-  setFixedWidth(model::kValuePopoverWidth);
+  setFixedWidth(presenters::kValuePopoverWidth);
 
   value_ = new QLabel(this);
   value_->setObjectName("picker-value");

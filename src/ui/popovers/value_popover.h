@@ -5,9 +5,9 @@
 #include <QString>
 #include <functional>
 
-#include "model/slider_scale.h"
-#include "ui/latest_value_dispatcher.h"
+#include "presenters/slider_scale.h"
 #include "ui/popovers/popover_frame.h"
+#include "ui/view/latest_value_dispatcher.h"
 
 class QLabel;
 
@@ -18,7 +18,7 @@ class StepSlider;
 struct ValuePopoverSpec {
   QString label;
   QString unit;  // written right after every number, no space: "10ft", "5/12"
-  model::SliderScale scale;
+  presenters::SliderScale scale;
   double value = 0;
 };
 

@@ -1,0 +1,114 @@
+#include "presenters/design_summary.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "model/catalog.h"
+#include "model/number_format.h"
+#include "model/paint_presets.h"
+
+namespace tindrel::presenters {
+
+namespace {
+
+SummaryPiece text(std::string shown) {
+  return {SummaryPiece::Kind::Text, std::move(shown), {}, {}};
+}
+
+// The record's value (the catalogue minimum when absent) and the catalogue unit, no space.
+SummaryPiece boxed(const model::ShedConfig& record, std::string_view key) {
+  const model::ParamMeta& meta = *model::findParamMeta(key);
+  const std::string shown =
+      model::shortestDecimal(model::numberIfAbsent(record, key, meta.min)) + std::string(meta.unit);
+  return {SummaryPiece::Kind::Boxed, shown, std::string(key),
+          std::string(meta.label) + " " + shown};
+}
+
+std::string sidingLabel(const model::ShedConfig& record) {
+  struct Label {
+    std::string_view value, label;
+  };
+  // Looked up by the exact value: the siding list's own "T1-11" is not "t1-11".
+  static constexpr Label kLabels[] = {{"t1-11", "T1-11 Wood"},
+                                      {"lp_smartside", "LP SmartSide"},
+                                      {"cedar", "Cedar"},
+                                      {"vinyl", "Vinyl"},
+                                      {"metal", "Metal"}};
+  const std::string siding = model::stringOrFallback(record, "SIDING", "T1-11");
+  for (const Label& l : kLabels) {
+    if (l.value == siding) return std::string(l.label);
+  }
+  return siding;
+}
+
+SummaryRow colorRow(const model::ShedConfig& record, const char* label, const char* key,
+                    const char* kind, std::span<const model::PaintPreset> presets, bool withCode) {
+  const std::string hex = model::stringOrFallback(record, key, presets.front().hex);
+  std::string name = "Custom";
+  if (const auto index = model::matchingPreset(presets, hex)) {
+    const model::PaintPreset& preset = presets[*index];
+    name = std::string(preset.name);
+    if (withCode) name += " (" + std::string(preset.code) + ")";
+  }
+  return {label, {{SummaryPiece::Kind::Swatch, hex, {}, {}}, text(name)}, kind};
+}
+
+std::string capitalised(std::string word) {
+  if (!word.empty() && word[0] >= 'a' && word[0] <= 'z') word[0] = char(word[0] - 'a' + 'A');
+  return word;
+}
+
+}  // namespace
+
+std::vector<SummaryRow> specsSummaryRows(const model::ShedConfig& record, model::Units units) {
+  const bool metres = units == model::Units::Metres;
+  const double width = model::numberOrFallback(record, "WIDTH", 10);
+  const double depth = model::numberOrFallback(record, "DEPTH", 16);
+  const double studSpacing = model::numberOrFallback(record, "STUD_SPACING", 16);
+
+  std::vector<SummaryRow> rows;
+  rows.push_back({"Dimensions",
+                  {boxed(record, "WIDTH"), text(" × "), boxed(record, "DEPTH"), text(" × "),
+                   boxed(record, "WALL_HEIGHT")},
+                  {}});
+  rows.push_back({metres ? "Area" : "Square Footage",
+                  {text(metres ? model::fixedDecimals(width * depth * 0.092903, 1) + " m²"
+                               : model::fixedDecimals(width * depth, 0) + " ft²")},
+                  {}});
+  rows.push_back({"Roof",
+                  {text(capitalised(model::stringOrFallback(record, "ROOF_TYPE", "gable")) + " · "),
+                   boxed(record, "ROOF_PITCH")},
+                  {}});
+  rows.push_back({"Overhangs",
+                  {text("eave "), boxed(record, "OVERHANG_EAVE"), text(" · rake "),
+                   boxed(record, "OVERHANG_RAKE")},
+                  {}});
+  rows.push_back(
+      {"Stud Spacing",
+       {text(metres ? model::shortestDecimal(std::floor(studSpacing * 25.4 + 0.5)) + " mm O.C."
+                    : model::shortestDecimal(studSpacing) + std::string(model::kStudSpacingUnit))},
+       {}});
+  rows.push_back({"Siding", {text(sidingLabel(record))}, {}});
+  rows.push_back(
+      colorRow(record, "Siding Color", "SIDING_COLOR", "siding", model::SIDING_PRESETS, true));
+  rows.push_back(
+      colorRow(record, "Shingle Color", "SHINGLE_COLOR", "shingle", model::SHINGLE_PRESETS, false));
+  rows.push_back(colorRow(record, "Trim Color", "TRIM_COLOR", "trim", model::TRIM_PRESETS, true));
+  return rows;
+}
+
+std::string specsSummarySignature(const model::ShedConfig& record, model::Units units) {
+  static constexpr const char* kKeys[] = {
+      "WIDTH",         "DEPTH",          "WALL_HEIGHT",   "ROOF_PITCH", "OVERHANG_EAVE",
+      "OVERHANG_RAKE", "RIDGE_POSITION", "STUD_SPACING",  "NAME",       "SIDING",
+      "ROOF_TYPE",     "SIDING_COLOR",   "SHINGLE_COLOR", "TRIM_COLOR"};
+  model::Json values = model::Json::array();
+  for (const char* key : kKeys) {
+    const model::Json* value = model::valueAt(record, key);
+    values.push_back(value != nullptr ? *value : model::Json());
+  }
+  values.push_back(model::unitsId(units));
+  return values.dump();
+}
+
+}  // namespace tindrel::presenters

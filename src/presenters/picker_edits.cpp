@@ -1,0 +1,65 @@
+#include "presenters/picker_edits.h"
+
+#include <algorithm>
+
+namespace tindrel::presenters {
+
+namespace {
+
+// The key's previous value for an event: its text, or null when it held no text.
+nlohmann::json previousText(const model::ShedConfig& record, std::string_view key) {
+  if (auto value = model::stringAt(record, key)) return *value;
+  return nullptr;
+}
+
+bool holdsText(const model::ShedConfig& record, std::string_view key, std::string_view text) {
+  const auto value = model::stringAt(record, key);
+  return value && *value == text;
+}
+
+}  // namespace
+
+std::optional<PickerEdit> colorEdit(const model::ShedConfig& record, model::ColorKind kind,
+                                    std::string_view hex) {
+  const std::string_view key = model::colorKey(kind);
+  if (holdsText(record, key, hex)) return std::nullopt;
+  PickerEdit edit;
+  edit.key = key;
+  edit.value = std::string(hex);
+  edit.invalidateTextures = kind != model::ColorKind::Trim;
+  return edit;
+}
+
+std::optional<PickerEdit> sidingTypeEdit(const model::ShedConfig& record, std::string_view id) {
+  const auto type = std::ranges::find(model::SIDING_TYPES, id, &model::SidingType::id);
+  if (type == model::SIDING_TYPES.end() || holdsText(record, "SIDING", id)) return std::nullopt;
+  PickerEdit edit;
+  edit.key = "SIDING";
+  edit.value = std::string(id);
+  edit.event = "siding_changed";
+  edit.eventProperties = {{"old_value", previousText(record, "SIDING")},
+                          {"new_value", std::string(id)},
+                          {"siding_name", std::string(type->name)}};
+  return edit;
+}
+
+std::optional<PickerEdit> roofTypeEdit(const model::ShedConfig& record, std::string_view type) {
+  if (std::ranges::find(model::ROOF_TYPES, type) == model::ROOF_TYPES.end() ||
+      holdsText(record, "ROOF_TYPE", type)) {
+    return std::nullopt;
+  }
+  PickerEdit edit;
+  edit.key = "ROOF_TYPE";
+  edit.value = std::string(type);
+  edit.event = "roof_type_changed";
+  edit.eventProperties = {{"old_value", previousText(record, "ROOF_TYPE")},
+                          {"new_value", std::string(type)}};
+  return edit;
+}
+
+void applyPickerEdit(model::ShedConfig& live, const PickerEdit& edit) {
+  if (!live.is_object()) live = model::Json::object();
+  live[edit.key] = edit.value;
+}
+
+}  // namespace tindrel::presenters

@@ -1,0 +1,181 @@
+#include "ui/customize/design_summary_view.h"
+
+#include <QAccessible>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
+
+#include "presenters/design_summary.h"
+#include "ui/workspace/theme.h"
+
+namespace tindrel::ui {
+
+namespace {
+
+QString qs(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+QLabel* textLabel(const QString& text, const char* colour, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setFont(theme::monospaceFont(12));
+  label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return label;
+}
+
+QLabel* swatch(const QString& hex, QWidget* parent) {
+  auto* box = new QLabel(parent);
+  box->setFixedSize(14, 14);
+  box->setStyleSheet(QStringLiteral("background: %1; border: 1px solid %2; border-radius: 3px;")
+                         .arg(hex, theme::kBorder));
+  box->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return box;
+}
+
+QString boxedStyle() {
+  return QStringLiteral(
+             "QPushButton { color: %1; background: transparent; border: 1px solid %2;"
+             " border-radius: 4px; padding: 1px 5px; }"
+             "QPushButton:hover { background: %3; }"
+             "QPushButton:focus { border: 2px solid %4; }")
+      .arg(theme::kText, theme::kBrightBorder, theme::kAccentGlow, theme::kFocusOutline);
+}
+
+}  // namespace
+
+SpecsSummaryView::SpecsSummaryView(const model::ShedConfig& record, QWidget* parent)
+    : QWidget(parent), record_(record), grid_(new QGridLayout(this)) {
+  setObjectName(QStringLiteral("specs-summary"));
+  setAccessibleName(QStringLiteral("Design summary"));
+  grid_->setContentsMargins(0, 0, 0, 0);
+  grid_->setHorizontalSpacing(12);
+  grid_->setVerticalSpacing(6);
+  grid_->setColumnStretch(1, 1);
+  refresh();
+  connect(&timer_, &QTimer::timeout, this, &SpecsSummaryView::refresh);
+  timer_.start(kRefreshMs);
+}
+
+void SpecsSummaryView::setUnits(model::Units units) {
+  units_ = units;
+  refresh();
+}
+
+bool SpecsSummaryView::refresh() {
+  if (popoverOpen_) return false;
+  std::string signature = presenters::specsSummarySignature(record_, units_);
+  if (signature == shownSignature_) return false;
+  shownSignature_ = std::move(signature);
+  rebuild();
+  return true;
+}
+
+QWidget* SpecsSummaryView::boxedValue(const QString& key) const {
+  return boxes_.value(key);
+}
+
+void SpecsSummaryView::rebuild() {
+  while (QLayoutItem* item = grid_->takeAt(0)) {
+    if (QWidget* widget = item->widget()) {
+      widget->hide();
+      widget->deleteLater();
+    }
+    delete item;
+  }
+  boxes_.clear();
+
+  // Every row's value starts at the same x, the colour rows' included: they are one button
+  // across both columns, so their label gets the label column's width by hand.
+  const std::vector<presenters::SummaryRow> rows = presenters::specsSummaryRows(record_, units_);
+  const QFontMetrics metrics(theme::monospaceFont(12));
+  int labelWidth = 0;
+  for (const presenters::SummaryRow& row : rows) {
+    labelWidth = std::max(labelWidth, metrics.horizontalAdvance(qs(row.label)));
+  }
+  grid_->setColumnMinimumWidth(0, labelWidth);
+
+  int line = 0;
+  for (const presenters::SummaryRow& row : rows) {
+    const QString label = qs(row.label);
+    if (!row.colorKind.empty()) {
+      // The whole row is one button that opens the colour picker.
+      auto* button = new QPushButton(this);
+      button->setObjectName(QStringLiteral("specs-color-") + qs(row.colorKind));
+      button->setCursor(Qt::PointingHandCursor);
+      button->setFocusPolicy(Qt::TabFocus);
+      button->setFlat(true);
+      button->setStyleSheet(
+          QStringLiteral("QPushButton { border: none; background: transparent; text-align: left; }"
+                         "QPushButton:focus { border: 2px solid %1; border-radius: 4px; }")
+              .arg(theme::kFocusOutline));
+      auto* layout = new QHBoxLayout(button);
+      layout->setContentsMargins(0, 2, 0, 2);
+      layout->setSpacing(6);
+      QLabel* rowLabel = textLabel(label, theme::kDimText, button);
+      rowLabel->setFixedWidth(labelWidth + grid_->horizontalSpacing() - layout->spacing());
+      layout->addWidget(rowLabel);
+      QString name;
+      for (const presenters::SummaryPiece& piece : row.pieces) {
+        if (piece.kind == presenters::SummaryPiece::Kind::Swatch) {
+          layout->addWidget(swatch(qs(piece.text), button), 0, Qt::AlignTop);
+          continue;
+        }
+        // "Accessible Beige (SW 7036)" is wider than the column: the paint code goes below
+        // the name, dimmed, rather than being cut off.
+        name += qs(piece.text);
+        const QString text = qs(piece.text);
+        const qsizetype code = text.endsWith(')') ? text.lastIndexOf(QStringLiteral(" (")) : -1;
+        auto* lines = new QVBoxLayout;
+        lines->setSpacing(1);
+        lines->addWidget(textLabel(code < 0 ? text : text.left(code), theme::kText, button));
+        if (code >= 0) lines->addWidget(textLabel(text.mid(code + 1), theme::kDimText, button));
+        layout->addLayout(lines);
+      }
+      layout->addStretch(1);
+      button->setMinimumHeight(layout->sizeHint().height());
+      button->setAccessibleName(label + QStringLiteral(": ") + name);
+      button->setToolTip(label);
+      const QString kind = qs(row.colorKind);
+      connect(button, &QPushButton::clicked, this, [this, kind] { emit colorRowClicked(kind); });
+      grid_->addWidget(button, line++, 0, 1, 2);
+      continue;
+    }
+
+    grid_->addWidget(textLabel(label, theme::kDimText, this), line, 0);
+    auto* value = new QWidget(this);
+    auto* layout = new QHBoxLayout(value);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (const presenters::SummaryPiece& piece : row.pieces) {
+      if (piece.kind != presenters::SummaryPiece::Kind::Boxed) {
+        layout->addWidget(textLabel(qs(piece.text), theme::kText, value));
+        continue;
+      }
+      auto* box = new QPushButton(qs(piece.text), value);
+      box->setObjectName(QStringLiteral("boxed-") + qs(piece.key));
+      box->setProperty(kBoxedValueProperty, true);
+      box->setProperty("key", qs(piece.key));
+      box->setAccessibleName(qs(piece.accessibleName));
+      box->setToolTip(qs(piece.accessibleName));
+      // Reached with Tab; a click does not leave a focus ring behind.
+      box->setFocusPolicy(Qt::TabFocus);
+      box->setCursor(Qt::PointingHandCursor);
+      box->setFont(theme::monospaceFont(12, true));
+      box->setStyleSheet(boxedStyle());
+      const QString key = qs(piece.key);
+      connect(box, &QPushButton::clicked, this,
+              [this, key, box] { emit boxedValueClicked(key, box); });
+      boxes_.insert(key, box);
+      layout->addWidget(box);
+    }
+    layout->addStretch(1);
+    grid_->addWidget(value, line++, 1);
+  }
+}
+
+}  // namespace tindrel::ui

@@ -1,0 +1,29 @@
+#pragma once
+// The rebuild: the whole record and the view in, everything the workspace shows out. Nothing
+// is updated incrementally; each call starts from the record.
+#include <vector>
+
+#include "engine/framing_result.h"
+#include "engine/member_list.h"
+#include "materials/materials_estimate.h"
+#include "model/record.h"
+#include "scene/scene_assembly.h"
+#include "scene/scene_object.h"
+
+namespace tindrel::ui {
+
+struct BuiltModel {
+  std::vector<scene::SceneObject> meshes;  // the current view's parts, layers applied
+  materials::MaterialsEstimate estimate;   // priced from the new cut list
+  engine::MemberList memberList;           // every piece as cut, for the lumber takeoff
+  engine::SelectionMeta selectionMeta;
+  double zEave = 0;
+  double zRidge = 0;
+};
+
+// Framing from the record, the meshes of `scene.currentView` with its layer switches (textures
+// come from and go to `scene.textures`), the estimate and the selection geometry. The meshes
+// are refilled in place, so their buffers are reused from one rebuild to the next.
+void buildModel(const model::ShedConfig& record, scene::SceneState& scene, BuiltModel& into);
+
+}  // namespace tindrel::ui

@@ -1,0 +1,93 @@
+#include "ui/workspace/workspace_theme.h"
+
+#include <QStringList>
+
+namespace tindrel::ui::theme {
+
+QFont monoFont(int pixelSize, bool bold) {
+  QFont font;
+  font.setFamilies({QStringLiteral("SF Mono"), QStringLiteral("Fira Code"),
+                    QStringLiteral("JetBrains Mono"), QStringLiteral("Menlo"),
+                    QStringLiteral("Consolas"), QStringLiteral("DejaVu Sans Mono"),
+                    QStringLiteral("monospace")});
+  font.setStyleHint(QFont::Monospace);
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  return font;
+}
+
+QFont sansFont(int pixelSize) {
+  QFont font;
+  font.setFamilies({QStringLiteral("sans-serif")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixelSize);
+  return font;
+}
+
+QFont headerFont() {
+  QFont font = monoFont(12, true);
+  font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+  return font;
+}
+
+QString css(const QColor& colour) {
+  return QStringLiteral("rgba(%1, %2, %3, %4)")
+      .arg(colour.red())
+      .arg(colour.green())
+      .arg(colour.blue())
+      .arg(colour.alpha());
+}
+
+QString workspaceStyleSheet() {
+  // Selectors by object name and by the "floating" property the panels carry.
+  return QStringLiteral(R"(
+#main { background: %1; }
+#workspace { background: %2; }
+QWidget { color: %3; }
+QFrame[floating="true"] { background: %4; border: 1px solid %5; border-radius: 12px; }
+QFrame#specs-panel { background: %4; border: none; border-right: 1px solid %5; }
+QFrame#help-popover { background: %6; border: 1px solid %5; border-radius: 12px; }
+QLabel[panelHeader="true"] { color: %3; padding: 12px 14px 8px 14px; background: transparent; }
+QLabel[heading="true"] { color: %7; background: transparent; }
+QLabel[dim="true"] { color: %8; background: transparent; }
+QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; border: none; }
+QCheckBox { color: %3; spacing: 8px; padding: 4px 0px; background: transparent; }
+QCheckBox::indicator { width: 14px; height: 14px; border: 1px solid %5; border-radius: 3px;
+                       background: rgba(255, 255, 255, 10); }
+QCheckBox::indicator:checked { background: %7; border-color: %7; }
+#customize-float-btn { color: %7; background: %4; border: 1px solid %5; border-radius: 8px;
+                       padding: 8px 12px; }
+#customize-float-btn:hover { border-color: %9; }
+#app-modal-dialog { background: %6; border: 1px solid %9; border-radius: 14px; }
+QPushButton[modalRole="primary"] { background: %7; color: %10; font-weight: bold;
+                                   border: none; border-radius: 8px; padding: 8px 16px; }
+QPushButton[modalRole="secondary"] { background: transparent; color: %8; border: 1px solid %5;
+                                     border-radius: 8px; padding: 8px 16px; }
+QPushButton[panelAction="true"] { background: transparent; color: %7; border: 1px solid %5;
+                                  border-radius: 8px; padding: 6px 12px; }
+QPushButton[panelAction="true"]:hover { border-color: %9; }
+QTableWidget { background: transparent; border: none; gridline-color: transparent; color: %3; }
+QHeaderView { background: transparent; border: none; }
+QHeaderView::section { background: transparent; color: %8; border: none;
+                       border-bottom: 1px solid %5; padding: 2px 6px; }
+QTableWidget::item { padding: 0px 6px; }
+QListWidget { background: transparent; border: none; color: %3; }
+QListWidget::item { padding: 1px 6px; }
+QTabBar { background: transparent; }
+QTabBar::tab { background: transparent; color: %8; border: none;
+               border-bottom: 2px solid transparent; padding: 4px 10px; margin-right: 6px; }
+QTabBar::tab:selected { color: %7; border-bottom-color: %7; }
+QTabBar::tab:hover:!selected { color: %3; }
+QScrollBar:vertical { background: transparent; width: 8px; margin: 2px; }
+QScrollBar::handle:vertical { background: %5; border-radius: 3px; min-height: 24px; }
+QScrollBar::add-line, QScrollBar::sub-line, QScrollBar::add-page, QScrollBar::sub-page {
+  background: none; height: 0px; }
+QToolTip { background: %6; color: %3; border: 1px solid %5; }
+)")
+      .arg(css(kWindowBackground), css(kViewportBackground), css(kText), css(kPanelBackground),
+           css(kBorder), css(kSolidPanelBackground), css(kAccent), css(kDimText),
+           css(kBrightBorder))
+      .arg(css(kTextOnAccent));
+}
+
+}  // namespace tindrel::ui::theme

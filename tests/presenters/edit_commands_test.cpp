@@ -1,0 +1,489 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/config_ops.h"
+#include "model/undo_history.h"
+#include "presenters/reference_menu.h"
+#include "presenters/selection_panel.h"
+#include "presenters/value_picker.h"
+#include "selection/opening_edits.h"
+
+namespace tindrel::presenters {
+namespace {
+
+using model::Json;
+
+model::Json design(const char* overrides) {
+  return model::mergeConfig(model::Json::parse(overrides));
+}
+
+// Toggles and presets: the entry afterwards, the undo steps taken and the re-selection.
+TEST(EditCommands, TogglesAndPresets) {
+  const auto door = [](const char* fields) {
+    return std::string(R"({"DOORS":[)") + fields + R"(],"WINDOWS":[]})";
+  };
+  const auto window = [](const char* fields) {
+    return std::string(R"({"DOORS":[],"WINDOWS":[)") + fields + "]}";
+  };
+  struct Row {
+    const char* name;
+    std::string entries;
+    std::function<selection::EditOutcome(model::Json&, const selection::RecordUndo&)> command;
+    std::string expected;
+    std::size_t undoSteps;
+  };
+  const std::vector<Row> rows = {
+      {"a single door 40 in wide made double becomes 64 in",
+       door(R"({"wall":"south","type":"single","width":40})"),
+       [](model::Json& d, const selection::RecordUndo& u) {
+         return selection::setDoorType(d, 0, "double", u);
+       },
+       door(R"({"wall":"south","type":"double","width":64})"), 1},
+      {"a double door 72 in wide made single becomes 36 in",
+       door(R"({"wall":"south","type":"double","width":72})"),
+       [](model::Json& d, const selection::RecordUndo& u) {
+         return selection::setDoorType(d, 0, "single", u);
+       },
+       door(R"({"wall":"south","type":"single","width":36})"), 1},
+      {"an unset type and width made double", door(R"({"wall":"east"})"),
+       [](model::Json& d, const selection::RecordUndo& u) {
+         return selection::setDoorType(d, 0, "double", u);
+       },
+       door(R"({"wall":"east","type":"double","width":64})"), 1},
+      {"Left on a door that swings left takes no undo step", door(R"({"swing":"up"})"),
+       [](model::Json& d, const selection::RecordUndo& u) {
+         return selection::setDoorSwing(d, 0, "left", u);
+       },
+       door(R"({"swing":"up"})"), 0},
+      {"Right stores the swing", door(R"({"wall":"south"})"),
+       [](model::Json& d, const selection::RecordUndo& u) {
+         return selection::setDoorSwing(d, 0, "right", u);
+       },
+       door(R"({"wall":"south","swing":"right"})"), 1},
+      {"a new window made fixed gets one grid row", window(R"({"wall":"east"})"),
+       [](model::Json& d, const selection::RecordUndo& u) {
+         return selection::setWindowType(d, 0, false, u);
+       },
+       window(R"({"wall":"east","operable":false,"grid_rows":1})"), 1},
+      {"made double hung again it keeps one", window(R"({"operable":false,"grid_rows":1})"),
+       [](model::Json& d, const selection::RecordUndo& u) {
+         return selection::setWindowType(d, 0, true, u);
+       },
+       window(R"({"operable":true,"grid_rows":1})"), 1},
+      {"a fixed window without rows made double hung gets two",
+       window(R"({"operable":false,"grid_rows":0})"),
+       [](model::Json& d, const selection::RecordUndo& u) {
+         return selection::setWindowType(d, 0, true, u);
+       },
+       window(R"({"operable":true,"grid_rows":2})"), 1},
+      {"the type it already has changes nothing", window(R"({"operable":"no"})"),
+       [](model::Json& d, const selection::RecordUndo& u) {
+         return selection::setWindowType(d, 0, true, u);
+       },
+       window(R"({"operable":"no"})"), 0},
+      {"the preset 23x10 makes a double-hung window fixed with a 1 by 1 grid",
+       window(R"({"width":18,"height":23,"grid_cols":3,"grid_rows":2})"),
+       [](model::Json& d, const selection::RecordUndo& u) {
+         return selection::setWindowPreset(d, 0, 23, 10, u);
+       },
+       window(R"({"width":23,"height":10,"grid_cols":1,"grid_rows":1,"operable":false})"), 1},
+      {"a size outside the table keeps type and grid", window(R"({"grid_cols":3})"),
+       [](model::Json& d, const selection::RecordUndo& u) {
+         return selection::setWindowPreset(d, 0, 20, 30, u);
+       },
+       window(R"({"grid_cols":3,"width":20,"height":30})"), 1},
+      {"a missing entry does nothing", window("{}"),
+       [](model::Json& d, const selection::RecordUndo& u) {
+         return selection::setWindowPreset(d, 3, 12, 12, u);
+       },
+       window("{}"), 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    model::Json d = design(row.entries.c_str());
+    model::UndoHistory history;
+    const selection::EditOutcome outcome = row.command(d, selection::recordUndoInto(history, d));
+    const model::Json expected = design(row.expected.c_str());
+    EXPECT_EQ(d["DOORS"], expected["DOORS"]);
+    EXPECT_EQ(d["WINDOWS"], expected["WINDOWS"]);
+    EXPECT_EQ(history.undoDepth(), row.undoSteps);
+    EXPECT_EQ(outcome.changed, row.undoSteps == 1);
+    if (outcome.changed) {
+      ASSERT_TRUE(outcome.reselect);
+      EXPECT_EQ(outcome.reselect->index, 0);
+      EXPECT_EQ(outcome.reselectDelayMs, 50);
+    }
+  }
+}
+
+TEST(EditCommands, DeletingMovesLaterEntriesDown) {
+  model::Json d = design(R"({"WINDOWS":[{"wall":"east","x_center_pct":20},{"x_center_pct":50},
+                                 {"wall":"west","x_center_pct":80}]})");
+  const selection::Selection selected{"window", "east", 1, "Window (Right wall)", {}, {}, true};
+  model::UndoHistory history;
+  const selection::EditOutcome outcome =
+      deleteSelection(d, selected, selection::recordUndoInto(history, d));
+  EXPECT_EQ(d["WINDOWS"], model::Json::parse(R"([{"wall":"east","x_center_pct":20},
+                                           {"wall":"west","x_center_pct":80}])"));
+  EXPECT_TRUE(outcome.changed);
+  EXPECT_TRUE(outcome.clearSelection);
+  EXPECT_FALSE(outcome.reselect);
+  ASSERT_TRUE(outcome.event);
+  EXPECT_EQ(outcome.event->name, "opening_removed");
+  // The stored wall: this entry had none.
+  EXPECT_EQ(outcome.event->properties, (nlohmann::json{{"opening_type", "window"}}));
+  EXPECT_EQ(history.undoDepth(), 1u);
+
+  selection::Selection wall = selected;
+  wall.type = "wall";
+  wall.deletable = false;
+  EXPECT_FALSE(deleteSelection(d, wall, selection::recordUndoInto(history, d)).changed);
+  EXPECT_EQ(history.undoDepth(), 1u);
+}
+
+TEST(EditCommands, WidthDragsFormOneUndoStep) {
+  // The door spans 42 … 78 in; a window spans 12 … 30 in.
+  model::Json d = design(R"({"WINDOWS":[{"wall":"south","width":18,"x_center_pct":17.5}]})");
+  const model::Json before = d;
+  model::UndoHistory history;
+  const selection::RecordUndo undo = selection::recordUndoInto(history, d);
+  const auto picker = pickerFor(d, {PickerTarget::doorWidth, 0, {}}, {});
+  ASSERT_TRUE(picker);
+  EXPECT_EQ(picker->max, 44);
+
+  EXPECT_EQ(applyPickerValue(d, *picker, 40.4, undo).status, selection::EditStatus::applied);
+  EXPECT_EQ(d["DOORS"][0]["width"], 40);  // door sizes are whole inches
+  EXPECT_EQ(applyPickerValue(d, *picker, 46, undo).status, selection::EditStatus::refused);
+  EXPECT_EQ(d["DOORS"][0]["width"], 40);
+  EXPECT_EQ(applyPickerValue(d, *picker, 44, undo).status, selection::EditStatus::applied);
+  EXPECT_EQ(d["DOORS"][0]["x_center_pct"], 50);
+
+  history.endBatch();
+  EXPECT_EQ(history.undoDepth(), 1u);
+  EXPECT_EQ(history.undo(d), before);
+}
+
+TEST(EditCommands, PickersOfTheSelectionPanel) {
+  const model::Json d =
+      design(R"({"WINDOWS":[{"wall":"east","width":18,"height":23,"sill_height":48,
+      "x_center_pct":50},{"wall":"south","width":18,"height":23,"x_center_pct":17.5}]})");
+  selection::PositionReferences centre;
+  centre.doorPosRef = selection::DoorPosRef::Center;
+  selection::PositionReferences right;
+  right.winPosRef = selection::WindowPosRef::Right;
+  selection::PositionReferences beforeDoor;
+  beforeDoor.winPosRef = selection::WindowPosRef::Door;
+  beforeDoor.winPosDoorSide = selection::DoorSide::before;
+  beforeDoor.winPosDoorIdx = 0;
+  selection::PositionReferences missingDoor = beforeDoor;
+  missingDoor.winPosDoorIdx = 4;
+  struct Case {
+    PickerCommand command;
+    selection::PositionReferences refs;
+    const char *id, *label, *unit;
+    double min, max, step, value;
+  };
+  const std::vector<Case> cases = {
+      {{PickerTarget::doorWidth, 0, {}}, {}, "DOOR-0-width", "Door Width", "\"", 24, 44, 1, 36},
+      {{PickerTarget::doorHeight, 0, {}}, {}, "DOOR-0-height", "Door Height", "\"", 60, 78, 1, 72},
+      {{PickerTarget::doorPosition, 0, {}},
+       {},
+       "DOOR-0-pos",
+       "Position (Left)",
+       "\"",
+       56,
+       94,
+       1,
+       60},
+      {{PickerTarget::doorPosition, 0, {}},
+       centre,
+       "DOOR-0-pos",
+       "Position (Center)",
+       "\"",
+       -4,
+       34,
+       1,
+       0},
+      {{PickerTarget::windowSill, 0, {}}, {}, "WINDOW-0-sill", "Sill Height", "\"", 24, 72, 2, 48},
+      {{PickerTarget::windowHeight, 0, {}},
+       {},
+       "WINDOW-0-height",
+       "Window Height",
+       "\"",
+       12,
+       36,
+       1,
+       23},
+      {{PickerTarget::windowPosition, 0, {}},
+       right,
+       "WINDOW-0-pos",
+       "Position (Right)",
+       "\"",
+       17,
+       175,
+       1,
+       96},
+      {{PickerTarget::windowPosition, 1, {}},
+       beforeDoor,
+       "WINDOW-1-pos",
+       "Position (Door, before)",
+       "\"",
+       35,
+       43,
+       1,
+       39},
+      {{PickerTarget::windowPosition, 1, {}},
+       missingDoor,
+       "WINDOW-1-pos",
+       "Position (Left)",
+       "\"",
+       17,
+       25,
+       1,
+       21},
+      {{PickerTarget::windowCols, 0, {}}, {}, "WINDOW-0-cols", "Grid Columns", "", 1, 3, 1, 1},
+      {{PickerTarget::windowRows, 0, {}},
+       {},
+       "WINDOW-0-rows",
+       "Grid Rows (per sash)",
+       "",
+       1,
+       3,
+       1,
+       1},
+      {{PickerTarget::shedParam, 0, "WIDTH"}, {}, "SHED-WIDTH", "Width", "ft", 4, 24, 1, 10},
+      {{PickerTarget::shedParam, 0, "OVERHANG_RAKE"},
+       {},
+       "SHED-OVERHANG_RAKE",
+       "Rake Overhang",
+       "ft",
+       0,
+       1.5,
+       0.25,
+       0.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.id) + " " + c.label);
+    const auto picker = pickerFor(d, c.command, c.refs);
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->id, c.id);
+    EXPECT_EQ(picker->label, c.label);
+    EXPECT_EQ(picker->unit, c.unit);
+    EXPECT_EQ(picker->min, c.min);
+    EXPECT_EQ(picker->max, c.max);
+    EXPECT_EQ(picker->step, c.step);
+    EXPECT_EQ(picker->value, c.value);
+  }
+  EXPECT_FALSE(pickerFor(d, {PickerTarget::shedParam, 0, "SIDING"}, {}));
+  EXPECT_FALSE(pickerFor(d, {PickerTarget::doorSill, 0, {}}, {}));  // not a gable door
+  EXPECT_FALSE(pickerFor(d, {PickerTarget::windowWidth, 2, {}}, {}));
+
+  // 37 in before the door (centre 60 in) puts the window's centre at 23 in.
+  model::Json edited = d;
+  const auto position = pickerFor(d, {PickerTarget::windowPosition, 1, {}}, beforeDoor);
+  EXPECT_EQ(applyPickerValue(edited, *position, 37, nullptr).status,
+            selection::EditStatus::applied);
+  EXPECT_EQ(edited["WINDOWS"][1]["x_center_pct"], 23.0 / 120 * 100);
+  EXPECT_EQ(position->reselectOnCommit,
+            (selection::OpeningRef{selection::OpeningKind::window, "south", 1}));
+}
+
+TEST(EditCommands, ReferenceMenus) {
+  model::Json d = design(R"({"WINDOWS":[{"wall":"east","x_center_pct":30},
+                                 {"wall":"south","width":18,"x_center_pct":17.5}]})");
+  selection::PositionReferences refs;
+  const auto noDoor = windowReferenceMenu(d, 0, refs);
+  ASSERT_TRUE(noDoor);
+  EXPECT_EQ(*noDoor,
+            (std::vector<RefMenuItem>{{"Center", "Center in wall (snap)", false, false},
+                                      {"Left", "From Left", true, false},
+                                      {"Right", "From Right", false, false},
+                                      {"Door:after", "After Door (no door)", false, true},
+                                      {"Door:before", "Before Door (no door)", false, true}}));
+  EXPECT_EQ((*windowReferenceMenu(d, 1, refs))[3].label, "After Door");
+
+  // Choosing "before the door" takes no undo step; the snap moves the window to the middle of
+  // its range (17 … 25 in from the start: 21 in) in the picker's batch.
+  model::UndoHistory history;
+  const selection::RecordUndo undo = selection::recordUndoInto(history, d);
+  selection::EditOutcome outcome = pickWindowReference(d, 1, "Door:before", refs, undo);
+  EXPECT_EQ(refs.winPosRef, selection::WindowPosRef::Door);
+  EXPECT_EQ(refs.winPosDoorIdx, 0);
+  EXPECT_FALSE(outcome.changed);
+  EXPECT_EQ(outcome.reselectDelayMs, 40);
+  EXPECT_EQ(history.undoDepth(), 0u);
+  d["WINDOWS"][1]["x_center_pct"] = 20;
+  outcome = pickWindowReference(d, 1, "Center", refs, undo);
+  EXPECT_TRUE(outcome.changed);
+  EXPECT_EQ(d["WINDOWS"][1]["x_center_pct"], 21.0 / 120 * 100);
+  EXPECT_EQ(refs.winPosRef, selection::WindowPosRef::Left);
+  EXPECT_EQ(history.undoDepth(), 1u);
+
+  refs.doorPosRef = selection::DoorPosRef::Right;
+  EXPECT_EQ((*doorReferenceMenu(d, 0, refs))[2], (RefMenuItem{"Right", "From Right", true, false}));
+  pickDoorReference(d, 0, "Center", refs, undo);
+  EXPECT_EQ(refs.doorPosRef, selection::DoorPosRef::Center);
+  EXPECT_FALSE(doorReferenceMenu(d, 1, refs));
+}
+
+std::vector<std::string> texts(const PanelRow& row) {
+  std::vector<std::string> out;
+  for (const PanelItem& item : row.items) out.push_back(item.text);
+  return out;
+}
+
+const PanelRow* findRow(const SelectionPanelContent& panel, const std::string& label) {
+  for (const PanelRow& row : panel.rows) {
+    if (row.label == label) return &row;
+  }
+  return nullptr;
+}
+
+TEST(SelectionPanel, WindowBlock) {
+  const model::Json d =
+      design(R"({"WINDOWS":[{"wall":"east","width":18,"height":23,"operable":false,
+      "sill_height":40,"x_center_pct":50},{"wall":"east","width":20,"height":23,"x_center_pct":20}]})");
+  const selection::Selection fixed{"window", "east", 0, "Window (east wall)", {}, {}, true};
+  const SelectionPanelContent panel = selectionPanelContent(fixed, d, nullptr, {});
+  EXPECT_EQ(panel.header, "Window (east wall)");
+  std::vector<std::string> labels;
+  for (const PanelRow& row : panel.rows) labels.push_back(row.label);
+  EXPECT_EQ(labels, (std::vector<std::string>{"Type", "Dimensions", "Sill Height", "Position",
+                                              "Grid", "Standard Sizes", "Double Hung", "Fixed"}));
+  EXPECT_EQ(texts(*findRow(panel, "Dimensions")), (std::vector<std::string>{"18\"", "×", "23\""}));
+  EXPECT_EQ(texts(*findRow(panel, "Position")), (std::vector<std::string>{"96\"", "Left"}));
+  EXPECT_EQ(texts(*findRow(panel, "Grid")), (std::vector<std::string>{"1", "×", "1"}));
+  EXPECT_FALSE(findRow(panel, "Type")->items[0].marked);
+  EXPECT_TRUE(findRow(panel, "Type")->items[1].marked);
+  // Sizes match whatever the type: the fixed 18 x 23 window marks the double-hung chip.
+  const PanelRow& chips = *findRow(panel, "Double Hung");
+  EXPECT_EQ(texts(chips), (std::vector<std::string>{"12×18", "14×21", "18×23", "18×27", "24×36"}));
+  EXPECT_TRUE(chips.items[2].marked);
+  EXPECT_EQ(chips.items[2].command, (PanelCommand{SetWindowPresetCommand{0, 18, 23}}));
+  EXPECT_EQ(texts(*findRow(panel, "Fixed")).size(), 4u);
+  EXPECT_EQ(panel.deleteButton->label, "Delete");
+  EXPECT_TRUE(panel.actions.empty());
+
+  const selection::Selection other{"window", "east", 1, "Window (east wall)", {}, {}, true};
+  const SelectionPanelContent second = selectionPanelContent(other, d, nullptr, {});
+  for (const char* row : {"Double Hung", "Fixed"}) {
+    for (const PanelItem& chip : findRow(second, row)->items) EXPECT_FALSE(chip.marked);
+  }
+  EXPECT_EQ(texts(*findRow(second, "Grid")).back(), "per sash");
+}
+
+TEST(SelectionPanel, DoorWallRoofGableAndFloorBlocks) {
+  const model::Json d = design(R"({"OVERHANG_EAVE":0,"DOORS":[
+      {"wall":"south","type":"double","width":64,"height":72,"x_center_pct":40},
+      {"wall":"north","type":"single","width":30,"height":48,"x_center_pct":50,"gable":true}]})");
+  selection::PositionReferences centre;
+  centre.doorPosRef = selection::DoorPosRef::Center;
+  struct Case {
+    selection::Selection selection;
+    selection::PositionReferences refs;
+    std::vector<std::pair<std::string, std::vector<std::string>>> rows;
+    std::vector<std::string> buttons;
+  };
+  const std::vector<Case> cases = {
+      {{"door", "south", 0, "Door (Front wall)", {}, {}, true},
+       centre,
+       {{"Type", {"Single", "Double"}},
+        {"Dimensions", {"64\"", "×", "72\""}},
+        {"Position", {"-12\"", "Center"}}},
+       {}},
+      {{"door", "north", 1, "Door (Back gable)", {}, {}, true},
+       {},
+       {{"Type", {"Single", "Double"}},
+        {"Swing", {"Left", "Right"}},
+        {"Dimensions", {"30\"", "×", "48\""}},
+        {"Bottom Edge", {"96\""}},
+        {"Position", {"60\"", "Left"}}},
+       {}},
+      {{"wall",
+        "east",
+        {},
+        "Right Wall",
+        {},
+        std::vector<selection::SelectionAction>{
+            {"+ Window", {selection::AddKind::window, "east", false}}},
+        false},
+       {},
+       {{"Dimensions", {"16'", "×", "7.5'"}}},
+       {"+ Window"}},
+      {{"roof", {}, {}, "Roof", {}, std::vector<selection::SelectionAction>{}, false},
+       {},
+       {{"Type", {"Gable"}},
+        {"Pitch", {"5", "/12"}},
+        {"Overhangs", {"eave", "0'", "· rake", "0.5'"}}},
+       {}},
+      {{"gable_wall",
+        "south",
+        {},
+        "Front Gable",
+        {},
+        std::vector<selection::SelectionAction>{},
+        false},
+       {},
+       {{"Width", {"10'"}}, {"Peak Height", {"2.5' above eave"}}, {"Pitch", {"5", "/12"}}},
+       {}},
+      {{"floor",
+        {},
+        {},
+        "Floor",
+        {{"Width", "10 ft"}, {"Depth", "16 ft"}, {"Area", "160 sq ft"}},
+        {},
+        false},
+       {},
+       {{"Width", {"10 ft"}}, {"Depth", {"16 ft"}}, {"Area", {"160 sq ft"}}},
+       {}},
+  };
+  const selection::SelectionGeometry geometry{{}, 8.5, 11};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.selection.label);
+    const SelectionPanelContent panel = selectionPanelContent(c.selection, d, &geometry, c.refs);
+    std::vector<std::pair<std::string, std::vector<std::string>>> rows;
+    for (const PanelRow& row : panel.rows) rows.emplace_back(row.label, texts(row));
+    EXPECT_EQ(rows, c.rows);
+    std::vector<std::string> buttons;
+    for (const PanelButton& b : panel.actions) buttons.push_back(b.label);
+    EXPECT_EQ(buttons, c.buttons);
+    EXPECT_EQ(panel.deleteButton.has_value(), c.selection.deletable);
+  }
+}
+
+TEST(SelectionPanel, ActionsAddTheOpeningAndSelectIt) {
+  model::Json d = design(R"({"WIDTH":10})");
+  const selection::Selection wall{"wall",
+                                  "south",
+                                  {},
+                                  "Front Wall",
+                                  {},
+                                  std::vector<selection::SelectionAction>{
+                                      {"+ Window", {selection::AddKind::window, "south", false}}},
+                                  false};
+  model::UndoHistory history;
+  const selection::EditOutcome outcome =
+      runPanelCommand(d, RunActionCommand{0}, wall, selection::recordUndoInto(history, d));
+  ASSERT_EQ(d["WINDOWS"].size(), 1u);
+  EXPECT_TRUE(outcome.changed);
+  EXPECT_EQ(outcome.reselect, (selection::OpeningRef{selection::OpeningKind::window, "south", 0}));
+  EXPECT_EQ(outcome.reselectDelayMs, 0);
+  EXPECT_EQ(outcome.event->properties, (nlohmann::json{{"opening_type", "window"},
+                                                       {"wall", "south"},
+                                                       {"is_gable", false},
+                                                       {"is_double", false}}));
+  EXPECT_EQ(history.undoDepth(), 1u);
+
+  // No place left for a double door: nothing is added, the undo step stays.
+  const selection::EditOutcome none = selection::addOpening(
+      d, {selection::AddKind::double_door, "south", false}, selection::recordUndoInto(history, d));
+  EXPECT_FALSE(none.changed);
+  EXPECT_EQ(history.undoDepth(), 2u);
+  EXPECT_TRUE(runPanelCommand(d, CloseSelectionCommand{}, wall, nullptr).clearSelection);
+}
+
+}  // namespace
+}  // namespace tindrel::presenters
