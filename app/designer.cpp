@@ -1,22 +1,19 @@
 #include "designer.h"
 
 #include <QApplication>
-#include <QPushButton>
 #include <random>
 #include <sstream>
 
 #include "analytics/usage_event_sink.h"
 #include "design_input.h"
-#include "model/config_ops.h"
+#include "model/startup_params.h"
 #include "model/working_snapshot.h"
+#include "shell/clock.h"
 #include "shell/desktop_services.h"
 #include "shell/settings_store.h"
-#include "ui/customize/customize_panel_content.h"
 #include "ui/design/design_controller.h"
-#include "ui/designs/design_file_actions.h"
-#include "ui/designs/designs_dropdown.h"
-#include "ui/designs/designs_session.h"
-#include "ui/designs/export_actions.h"
+#include "ui/design/design_document.h"
+#include "ui/view/viewport_widget.h"
 #include "ui/workspace/designer_window.h"
 
 namespace tindrel::app {
@@ -57,40 +54,22 @@ int runDesigner(int argc, char** argv, const DesignerOptions& options) {
   QApplication::setApplicationVersion(QStringLiteral(TINDREL_VERSION));
   QApplication::setOrganizationDomain(QStringLiteral("com.tindrel.app"));
 
-  // A snapshot that cannot be read would otherwise be overwritten by the next periodic
-  // write; it is kept under its own key instead, and the designer starts from the defaults.
+  // A snapshot that cannot be read would otherwise be overwritten by the next write; it is
+  // kept under its own key instead, and the designer starts from the defaults.
   shell::SettingsStore store;
   if (const auto warning = model::setAsideUnreadableWorkingShed(store)) {
     qWarning("%s", warning->c_str());
   }
 
-  // The controller holds the live record (a copy of DEFAULTS) and the camera; the window
-  // brings the view and starts its frame loop.
   EventRelay events;
-  ui::DesignController controller(events);
-  ui::DesignerWindow window(controller);
-  // The periodic refreshers: name bar, summary, overlay, units, and the working snapshot.
-  ui::CustomizePanelContent customize(window, controller, store);
+  ui::DesignDocument document;
+  ui::DesignController controller(document, events, shell::systemClock());
   std::mt19937_64 random{std::random_device{}()};
-  ui::DesignsSession designs(window, controller, store, customize.nameBar(),
-                             [&random] { return random(); });
-  customize.setDesignsManager(&designs.manager());
-  controller.setDesignsManager(&designs.manager());
-  ui::DesignFileActions files(window, controller, store, designs.manager(), loadDesignFileLogged);
-  ui::DesignsDropdown& list = designs.dropdown();
-  QObject::connect(&list, &ui::DesignsDropdown::openFileRequested, &files,
-                   &ui::DesignFileActions::openFile);
-  QObject::connect(&list, &ui::DesignsDropdown::saveFileRequested, &files,
-                   &ui::DesignFileActions::saveFileAs);
-  QObject::connect(&list, &ui::DesignsDropdown::recentFileChosen, &files,
-                   &ui::DesignFileActions::openPath);
-  // What a builder takes to the site: the drawings, in the units chosen, and the 3D model.
-  QObject::connect(list.addAction(QStringLiteral("Print plans…"), QStringLiteral("print-plans")),
-                   &QPushButton::clicked, &window,
-                   [&] { ui::printPlans(&window, controller, customize.units()); });
-  QObject::connect(
-      list.addAction(QStringLiteral("Export 3D model…"), QStringLiteral("export-model")),
-      &QPushButton::clicked, &window, [&] { ui::exportModel(&window, controller); });
+  ui::DesignerWindow window({.controller = controller,
+                             .store = store,
+                             .clock = shell::systemClock(),
+                             .random = [&random] { return random(); },
+                             .loadDesignFile = loadDesignFileLogged});
 
   // The update check is queued; analytics start and "app_opened" is sent (first_open from
   // `_sf_seen`).
@@ -98,20 +77,24 @@ int runDesigner(int argc, char** argv, const DesignerOptions& options) {
   events.connectTo(desktop.usageEvents());
 
   // The start-up parameters; without any, the design left last time comes back. Then the
-  // saved designs list, and the first rebuild.
+  // first rebuild, and a camera given at start, which the rebuild would otherwise re-aim.
   const model::StartupParams& params = options.params;
   const bool resume = !params.config && !params.templateId && !options.designFile;
   controller.start(params, [&] {
-    if (resume) {
-      const auto working = model::loadWorkingShed(store);
-      if (working && working->config.is_object() && !working->config.empty()) {
-        model::replaceConfig(controller.currentConfig(), working->config);
-      }
+    if (!resume) return;
+    const auto working = model::loadWorkingShed(store);
+    if (working && working->config.is_object() && !working->config.empty()) {
+      document.load(working->config);
     }
-    designs.manager().refreshDesignsList();
   });
+  if (params.cam) {
+    if (const auto camera = model::parseCam(*params.cam)) {
+      window.view().placeCamera({camera->position[0], camera->position[1], camera->position[2]},
+                                {camera->target[0], camera->target[1], camera->target[2]});
+    }
+  }
   window.show();
-  if (options.designFile) files.openPath(QString::fromStdString(*options.designFile));
+  if (options.designFile) window.openDesignFile(QString::fromStdString(*options.designFile));
   return application.exec();
 }
 

@@ -17,8 +17,8 @@ int runExportCommand(const model::ShedConfig& record, const ExportOptions& optio
     err << "tindrel: nothing to export: " << framing.refusal << '\n';
     return kExitBadInput;
   }
-  const std::vector<std::uint8_t> glb =
-      gltf::exportDesignGlb(framing, record, options.view, std::random_device{}());
+  const std::vector<std::uint8_t> glb = gltf::exportDesignGlb(
+      framing, record, scene::viewModeNamed(options.view), std::random_device{}());
   QSaveFile file(QString::fromStdString(options.outPath));
   const bool written =
       file.open(QIODevice::WriteOnly) &&

@@ -29,7 +29,7 @@ int runRenderCommand(const model::ShedConfig& record, const RenderOptions& optio
 
   scene::SceneState state;
   state.textures = scene::TextureCache(seeds());
-  state.currentView = options.view;
+  state.view = scene::viewModeNamed(options.view);
   for (const std::string& layer : options.hiddenLayers) {
     if (!scene::toggleLayer(state, layer, false)) {
       err << "tindrel: unknown layer '" << layer << "' for --hide (use " << layerNameList()

@@ -110,7 +110,7 @@ GltfModel gltfModelOf(const std::vector<scene::SceneObject>& objects) {
 }
 
 std::vector<std::uint8_t> exportDesignGlb(const engine::FramingResult& framing,
-                                          const model::ShedConfig& record, const std::string& view,
+                                          const model::ShedConfig& record, scene::ViewMode view,
                                           std::uint32_t seed) {
   scene::SceneState state;
   state.textures = scene::TextureCache(seed);

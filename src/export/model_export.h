@@ -10,16 +10,16 @@
 #include "export/glb_writer.h"
 #include "model/record.h"
 #include "scene/scene_object.h"
+#include "scene/view_mode.h"
 
 namespace tindrel::gltf {
 
 // The visible surfaces of a built scene; outlines are left out.
 GltfModel gltfModelOf(const std::vector<scene::SceneObject>& objects);
 
-// Builds the design for `view` ("envelope" or "framing") and packs it; `seed` fixes the
-// generated textures.
+// Builds the design for `view` and packs it; `seed` fixes the generated textures.
 std::vector<std::uint8_t> exportDesignGlb(const engine::FramingResult& framing,
-                                          const model::ShedConfig& record, const std::string& view,
+                                          const model::ShedConfig& record, scene::ViewMode view,
                                           std::uint32_t seed);
 
 }  // namespace tindrel::gltf

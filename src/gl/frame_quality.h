@@ -14,6 +14,7 @@ struct FrameQuality {
   bool uploadTextures = true;
 
   static FrameQuality full() { return {}; }
+  bool operator==(const FrameQuality&) const = default;
   bool isFull() const {
     return multisample && anisotropic && resolutionScale == 1 && uploadTextures;
   }

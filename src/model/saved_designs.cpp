@@ -36,36 +36,4 @@ std::string storedDesignName(const std::optional<std::string>& name, const Json&
   return storedSize(config, "WIDTH") + "x" + storedSize(config, "DEPTH") + " Shed";
 }
 
-std::vector<DesignRow> designsDropdownRows(const ShedConfig& live,
-                                           const std::vector<SavedDesign>& saved,
-                                           const std::optional<WorkingShedSnapshot>& working,
-                                           const std::optional<std::string>& activeId) {
-  std::vector<DesignRow> rows;
-  if (!activeId) {
-    rows.push_back({DesignRow::Kind::Live,
-                    {},
-                    shedName(live),
-                    shortestDecimal(numberOrFallback(live, "WIDTH", 10)) + "×" +
-                        shortestDecimal(numberOrFallback(live, "DEPTH", 16)),
-                    "Click name to rename",
-                    true});
-  } else if (working && working->config.is_object()) {
-    const std::optional<std::string> name =
-        working->name.empty() ? std::nullopt : std::optional(working->name);
-    rows.push_back({DesignRow::Kind::WorkingShed,
-                    {},
-                    storedDesignName(name, working->config),
-                    storedDimensions(working->config),
-                    "Switch to your working shed",
-                    false});
-  }
-  for (const SavedDesign& design : saved) {
-    const bool active = activeId && *activeId == design.id;
-    rows.push_back({active ? DesignRow::Kind::ActiveSaved : DesignRow::Kind::Saved, design.id,
-                    storedDesignName(design.name, design.config), storedDimensions(design.config),
-                    active ? "Click name to rename" : "", active});
-  }
-  return rows;
-}
-
 }  // namespace tindrel::model

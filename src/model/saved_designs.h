@@ -1,5 +1,5 @@
 #pragma once
-// The saved designs list the dropdown reads, and the dropdown's rows as data.
+// The saved designs list as the profile store keeps it.
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,29 +24,5 @@ std::vector<SavedDesign> readSavedDesigns(const KeyValueStore& store);
 std::string storedDimensions(const Json& config);
 // The stored name, or "{W}x{D} Shed" from the stored record with "?" for missing sizes.
 std::string storedDesignName(const std::optional<std::string>& name, const Json& config);
-
-struct DesignRow {
-  enum class Kind {
-    Live,         // the design being edited, no saved design active
-    WorkingShed,  // the working snapshot while a saved design is viewed
-    ActiveSaved,  // the saved design being viewed
-    Saved,        // any other saved design
-  };
-  Kind kind;
-  std::string id;  // saved designs only
-  std::string name;
-  std::string dimensions;
-  std::string tooltip;
-  bool active = false;  // marked, with a rename field and the tag "current"
-};
-
-// The rows of the designs dropdown, top to bottom.
-std::vector<DesignRow> designsDropdownRows(const ShedConfig& live,
-                                           const std::vector<SavedDesign>& saved,
-                                           const std::optional<WorkingShedSnapshot>& working,
-                                           const std::optional<std::string>& activeId);
-
-inline constexpr const char* kNoSavedDesignsText =
-    "No saved sheds yet. Type a name above to save your current shed.";
 
 }  // namespace tindrel::model

@@ -17,9 +17,8 @@ void StoredDesignsManager::listChanged() const {
   if (onListChanged) onListChanged();
 }
 
-void StoredDesignsManager::activate(const std::string& id, const ShedConfig& record) {
+void StoredDesignsManager::activate(const std::string& id) {
   active_ = id;
-  stored_ = record;
   dirty_.erase(id);
 }
 
@@ -31,10 +30,6 @@ bool StoredDesignsManager::markDirty() {
   return true;
 }
 
-void StoredDesignsManager::noteRebuilt() {
-  if (active_ && live_.record() != stored_) markDirty();
-}
-
 bool StoredDesignsManager::saveBack() {
   if (!active_ || !dirty_.count(*active_)) return true;
   const ShedConfig record = live_.record();
@@ -42,7 +37,6 @@ bool StoredDesignsManager::saveBack() {
     warn("saved design not updated: the profile store refused the write");
     return false;
   }
-  stored_ = record;
   dirty_.erase(*active_);
   listChanged();
   return true;
@@ -56,7 +50,7 @@ bool StoredDesignsManager::newDesign(const std::string& name) {
     warn("design not saved: the profile store refused the write");
     return false;
   }
-  activate(*id, live_.record());
+  activate(*id);
   listChanged();
   return true;
 }
@@ -89,9 +83,8 @@ bool StoredDesignsManager::switchDesign(const std::string& id) {
   if (!design) return false;
   saveBack();
   const ShedConfig& record = design->config;
-  activate(id, record);
+  activate(id);
   live_.install(record);
-  stored_ = live_.record();
   listChanged();
   return true;
 }
@@ -176,9 +169,8 @@ bool StoredDesignsManager::openAsDesign(const std::string& name, const ShedConfi
     return false;
   }
   library_.setFilePath(*id, path);
-  activate(*id, record);
+  activate(*id);
   live_.install(record);
-  stored_ = live_.record();
   listChanged();
   return true;
 }

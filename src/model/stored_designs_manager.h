@@ -61,9 +61,6 @@ class StoredDesignsManager : public DesignsManager {
   bool refreshDesignsList() override;
   bool hasUnsavedChanges(const std::string& id) const override { return dirty_.count(id) > 0; }
 
-  // After every rebuild: an active design whose record differs from the one stored becomes
-  // dirty, whichever way the edit came.
-  void noteRebuilt();
   // Writes the live record back to the active saved design when it has unsaved edits.
   // False when the store refused (the edits stay marked as unsaved).
   bool saveBack();
@@ -80,7 +77,7 @@ class StoredDesignsManager : public DesignsManager {
   DesignLibrary& library() { return library_; }
 
  private:
-  void activate(const std::string& id, const ShedConfig& record);
+  void activate(const std::string& id);
   void warn(const std::string& line) const;
   void listChanged() const;
 
@@ -89,7 +86,6 @@ class StoredDesignsManager : public DesignsManager {
   LiveDesign& live_;
   DesignPrompts& prompts_;
   std::optional<std::string> active_;
-  ShedConfig stored_;  // the record last stored for the active design
   std::set<std::string> dirty_;
 };
 

@@ -118,13 +118,18 @@ std::string commitShedName(ShedConfig& record, const std::string& text) {
 std::string commitShedName(ShedConfig& record, const std::string& text, DesignsManager* manager,
                            KeyValueStore& store) {
   const std::string name = commitShedName(record, text);
-  if (manager == nullptr || !stringAt(record, "NAME")) return name;
+  passNameToDesignsManager(record, name, manager, store);
+  return name;
+}
+
+void passNameToDesignsManager(const ShedConfig& record, const std::string& name,
+                              DesignsManager* manager, KeyValueStore& store) {
+  if (manager == nullptr || !stringAt(record, "NAME")) return;
   if (const auto active = manager->activeDesignId()) {
     manager->renameDesign(*active, name);
   } else if (manager->newDesign(name)) {
     store.remove(kWorkingShedKey);
   }
-  return name;
 }
 
 bool saveAsNewDesign(const ShedConfig& record, DesignsManager* manager) {

@@ -55,6 +55,9 @@ std::string commitShedName(ShedConfig& record, const std::string& text);
 // working snapshot, which is then removed. Clearing the name tells nobody.
 std::string commitShedName(ShedConfig& record, const std::string& text, DesignsManager* manager,
                            KeyValueStore& store);
+// The second half of that, for a record already named `name`.
+void passNameToDesignsManager(const ShedConfig& record, const std::string& name,
+                              DesignsManager* manager, KeyValueStore& store);
 
 // Saves the live design as a new saved design under its name; false when no manager does
 // that, and then nothing happens.

@@ -26,7 +26,6 @@ std::optional<PickerEdit> colorEdit(const model::ShedConfig& record, model::Colo
   PickerEdit edit;
   edit.key = key;
   edit.value = std::string(hex);
-  edit.invalidateTextures = kind != model::ColorKind::Trim;
   return edit;
 }
 
@@ -55,11 +54,6 @@ std::optional<PickerEdit> roofTypeEdit(const model::ShedConfig& record, std::str
   edit.eventProperties = {{"old_value", previousText(record, "ROOF_TYPE")},
                           {"new_value", std::string(type)}};
   return edit;
-}
-
-void applyPickerEdit(model::ShedConfig& live, const PickerEdit& edit) {
-  if (!live.is_object()) live = model::Json::object();
-  live[edit.key] = edit.value;
 }
 
 }  // namespace tindrel::presenters

@@ -197,9 +197,8 @@ void fillOutline(SceneObject& outline, engine::PartName part, const std::vector<
 
 // The framing view shows the framing map alone; every other view shows both, an envelope
 // entry replacing a framing one in the framing entry's place.
-std::vector<engine::PartEntry> partMapFor(const engine::FramingResult& result,
-                                          const std::string& view) {
-  if (view == "framing") return result.framing.entries;
+std::vector<engine::PartEntry> partMapFor(const engine::FramingResult& result, ViewMode view) {
+  if (view == ViewMode::framing) return result.framing.entries;
   std::vector<engine::PartEntry> entries;
   for (const auto& entry : result.framing.entries) {
     const auto replaced =
@@ -224,7 +223,7 @@ void buildMeshes(const engine::FramingResult& result, const model::ShedConfig& r
     recycle(object);
     return object;
   };
-  for (const auto& entry : partMapFor(result, state.currentView)) {
+  for (const auto& entry : partMapFor(result, state.view)) {
     if (!entry.triangles) continue;
     SceneObject& surface = next();
     drawableTriangles(*entry.triangles, surface.positions);
@@ -248,9 +247,9 @@ std::vector<SceneObject> buildMeshes(const engine::FramingResult& result,
   return meshes;
 }
 
-void setView(SceneState& state, const std::string& view) {
-  state.currentView = view;
-  if (view == "envelope") state.layerEnabled.setAll(true);
+void setView(SceneState& state, ViewMode view) {
+  state.view = view;
+  if (view == ViewMode::envelope) state.layerEnabled.setAll(true);
 }
 
 bool toggleLayer(SceneState& state, const std::string& layer, bool enabled) {

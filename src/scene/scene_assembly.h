@@ -10,18 +10,19 @@
 #include "scene/layers.h"
 #include "scene/scene_object.h"
 #include "scene/textures.h"
+#include "scene/view_mode.h"
 
 namespace tindrel::scene {
 
 struct SceneState {
-  std::string currentView = "envelope";
+  ViewMode view = ViewMode::envelope;
   LayerFlags layerEnabled;  // all nine on
   std::string activeColorScheme = "type";
   TextureCache textures;
 };
 
-// Chooses the part map for state.currentView ("framing" → framing map only; anything else →
-// the union, envelope entries replacing framing ones, framing names first) and builds per
+// Chooses the part map for state.view (framing: the framing map only; envelope: the union,
+// envelope entries replacing framing ones, framing names first) and builds per
 // part name its surface and, except glass, its outline; ends by applying layer visibility.
 std::vector<SceneObject> buildMeshes(const engine::FramingResult& result,
                                      const model::ShedConfig& record, SceneState& state);
@@ -31,8 +32,8 @@ void buildMeshes(const engine::FramingResult& result, const model::ShedConfig& r
                  SceneState& state, std::vector<SceneObject>& meshes);
 void applyLayerVisibility(std::vector<SceneObject>& meshes, const model::ShedConfig& record,
                           const LayerFlags& flags);
-// "envelope" switches every layer on; the caller rebuilds.
-void setView(SceneState& state, const std::string& view);
+// The envelope view switches every layer on; the caller rebuilds.
+void setView(SceneState& state, ViewMode view);
 // Returns false (changing nothing) for an unknown layer name; the caller re-applies visibility.
 bool toggleLayer(SceneState& state, const std::string& layer, bool enabled);
 void recolorMeshes(std::vector<SceneObject>& meshes, const model::ShedConfig& record,

@@ -1,22 +1,28 @@
 #include "shell/working_snapshot_writer.h"
 
-#include <QDateTime>
 #include <QtGlobal>
 
 namespace tindrel::shell {
 
 WorkingSnapshotWriter::WorkingSnapshotWriter(model::KeyValueStore& store,
-                                             const model::ShedConfig& record, QObject* parent)
-    : QObject(parent),
-      store_(store),
+                                             const model::ShedConfig& record, Clock& clock)
+    : store_(store),
       record_(record),
-      clock_([] { return QDateTime::currentMSecsSinceEpoch(); }) {
-  connect(&timer_, &QTimer::timeout, this, &WorkingSnapshotWriter::writeNow);
+      clock_(clock),
+      timer_(clock.oneShot([this] { writeNow(); })) {}
+
+void WorkingSnapshotWriter::noteChanged() {
+  // Not restarted by later changes: a long drag is still written every two seconds.
+  if (!timer_->isActive()) timer_->start(kPeriodMs);
 }
 
 model::SnapshotOutcome WorkingSnapshotWriter::writeNow() {
-  const auto outcome = model::snapshotWorkingShed(store_, record_, manager_, clock_());
-  if (outcome == model::SnapshotOutcome::Refused) qWarning("working shed snapshot failed");
+  timer_->stop();
+  const auto outcome = model::snapshotWorkingShed(store_, record_, manager_, clock_.nowMs());
+  if (outcome == model::SnapshotOutcome::Refused) {
+    qWarning("working shed snapshot failed");
+    timer_->start(kPeriodMs);  // the design is not safe yet: try again
+  }
   return outcome;
 }
 

@@ -1,45 +1,39 @@
 #pragma once
-// Writes the working snapshot of the live design to the profile store every 2 seconds, while
-// no saved design is being viewed.
+// Writes the working snapshot of the live design to the profile store two seconds after it
+// changes (at most once every two seconds while changes keep coming), while no saved design is
+// being viewed. An idle design is not written again: nothing in it moved.
 #include <QObject>
-#include <QTimer>
 #include <cstdint>
-#include <functional>
+#include <memory>
 
 #include "model/designs_manager.h"
 #include "model/key_value_store.h"
 #include "model/record.h"
 #include "model/working_snapshot.h"
+#include "shell/clock.h"
 
 namespace tindrel::shell {
 
-class WorkingSnapshotWriter : public QObject {
-  Q_OBJECT
-
+class WorkingSnapshotWriter {
  public:
   static constexpr int kPeriodMs = 2000;
-  using Clock = std::function<std::int64_t()>;  // milliseconds since 1970-01-01 UTC
 
-  WorkingSnapshotWriter(model::KeyValueStore& store, const model::ShedConfig& record,
-                        QObject* parent = nullptr);
+  // All three must outlive the writer; `record` is the live record, read at each write.
+  WorkingSnapshotWriter(model::KeyValueStore& store, const model::ShedConfig& record, Clock& clock);
 
   void setDesignsManager(const model::DesignsManager* manager) { manager_ = manager; }
-  void setClock(Clock clock) { clock_ = std::move(clock); }
 
-  // Starts the periodic writes; the first comes one period from now.
-  void start() { timer_.start(kPeriodMs); }
-  void stop() { timer_.stop(); }
-
-  // One write now. A refused write is logged and otherwise changes nothing; the next
-  // periodic write tries again.
+  // The design changed: a write follows within two seconds.
+  void noteChanged();
+  // One write now. A refused write is logged and tried again two seconds later.
   model::SnapshotOutcome writeNow();
 
  private:
   model::KeyValueStore& store_;
   const model::ShedConfig& record_;
   const model::DesignsManager* manager_ = nullptr;
-  Clock clock_;
-  QTimer timer_;
+  Clock& clock_;
+  std::unique_ptr<OneShotTimer> timer_;
 };
 
 }  // namespace tindrel::shell

@@ -55,7 +55,7 @@ void modelExport(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     const engine::FramingResult framing = engine::buildFraming(record);
-    bytes = gltf::exportDesignGlb(framing, record, "envelope", 1).size();
+    bytes = gltf::exportDesignGlb(framing, record, scene::ViewMode::envelope, 1).size();
   }
   state.counters["bytes"] = static_cast<double>(bytes);
 }

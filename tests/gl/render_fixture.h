@@ -52,7 +52,7 @@ class RenderTest : public ::testing::Test {
                                                  const std::string& view = "envelope",
                                                  const std::vector<std::string>& hidden = {}) {
     scene::SceneState state;
-    state.currentView = view;
+    state.view = scene::viewModeNamed(view);
     for (const auto& layer : hidden) scene::toggleLayer(state, layer, false);
     return scene::buildMeshes(engine::buildFraming(record), record, state);
   }

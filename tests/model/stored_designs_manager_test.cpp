@@ -55,9 +55,8 @@ class StoredDesignsManagerTest : public ::testing::Test {
     return "";
   }
   void edit(const char* key, double value) {
-    manager.markDirty();
     live.config[key] = value;
-    manager.noteRebuilt();
+    manager.markDirty();
   }
 
   MemoryStore store;

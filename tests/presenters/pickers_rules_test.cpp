@@ -73,20 +73,15 @@ TEST(PickerEdits, ColourEditsChangeOnlyOnADifferentText) {
   auto naval = colorEdit(record, model::ColorKind::Siding, "#2c3a4a");
   ASSERT_TRUE(naval);
   EXPECT_EQ(naval->key, "SIDING_COLOR");
-  EXPECT_TRUE(naval->invalidateTextures);
   EXPECT_TRUE(naval->event.empty());
-  applyPickerEdit(record, *naval);
+  record[naval->key] = naval->value;
   EXPECT_EQ(record["SIDING_COLOR"], "#2c3a4a");
   EXPECT_FALSE(colorEdit(record, model::ColorKind::Siding, "#2c3a4a"));
   EXPECT_TRUE(colorEdit(record, model::ColorKind::Siding, "#2C3A4A"));  // exact text, not colour
 
-  auto shingle = colorEdit(record, model::ColorKind::Shingle, "#5a4838");
-  ASSERT_TRUE(shingle);
-  EXPECT_TRUE(shingle->invalidateTextures);
   auto trim = colorEdit(record, model::ColorKind::Trim, "#ece9e0");
   ASSERT_TRUE(trim);
   EXPECT_EQ(trim->key, "TRIM_COLOR");
-  EXPECT_FALSE(trim->invalidateTextures);  // trim is a plain colour, no texture
 }
 
 TEST(PickerEdits, SidingAndRoofTypes) {
@@ -103,13 +98,12 @@ TEST(PickerEdits, SidingAndRoofTypes) {
   EXPECT_EQ(
       siding->eventProperties,
       (nlohmann::json{{"old_value", "cedar"}, {"new_value", "T1-11"}, {"siding_name", "T1-11"}}));
-  EXPECT_FALSE(siding->invalidateTextures);
 
   auto shed = roofTypeEdit(record, "shed");
   ASSERT_TRUE(shed);
   EXPECT_EQ(shed->event, "roof_type_changed");
   EXPECT_EQ(shed->eventProperties, (nlohmann::json{{"old_value", "gable"}, {"new_value", "shed"}}));
-  applyPickerEdit(record, *shed);
+  record[shed->key] = shed->value;
   EXPECT_EQ(record["ROOF_TYPE"], "shed");
 
   record.erase("ROOF_TYPE");  // absent: no style is current, so either one is a change

@@ -105,15 +105,15 @@ TEST_F(SceneFixture, EnvelopeViewIsTheUnionWithFramingNamesFirst) {
   // The envelope's skids replace the framing's, in the framing's place.
   EXPECT_EQ(meshes[0].positions, *result.envelope.find(PartName::skids));
 
-  for (const char* view : {"", "Envelope", "anything"}) {
-    state.currentView = view;
-    EXPECT_EQ(listing(buildMeshes(result, record, state)), expected) << view;
+  for (const char* name : {"", "Envelope", "anything"}) {
+    state.view = viewModeNamed(name);
+    EXPECT_EQ(listing(buildMeshes(result, record, state)), expected) << name;
   }
 }
 
 TEST_F(SceneFixture, FramingViewShowsTheFramingMapAlone) {
   state.layerEnabled.set("trim", false);
-  setView(state, "framing");
+  setView(state, ViewMode::framing);
   EXPECT_FALSE(state.layerEnabled.isOn("trim"));
 
   const auto meshes = buildMeshes(result, record, state);
@@ -128,8 +128,8 @@ TEST_F(SceneFixture, FramingViewShowsTheFramingMapAlone) {
   EXPECT_EQ(listing(meshes), expected);
   EXPECT_EQ(meshes[0].positions, *result.framing.find(PartName::skids));
 
-  setView(state, "envelope");
-  EXPECT_EQ(state.currentView, "envelope");
+  setView(state, ViewMode::envelope);
+  EXPECT_EQ(state.view, ViewMode::envelope);
   for (const auto& layer : LAYER_PARTS) EXPECT_TRUE(state.layerEnabled.isOn(layer.name));
 }
 
@@ -300,7 +300,7 @@ TEST_F(EngineScene, FramingViewHasNoEnvelopePartsAndGlassHasNoOutline) {
   EXPECT_EQ(find(envelope, "window_glass", O), nullptr);
   ASSERT_NE(find(envelope, "subfloor"), nullptr);
 
-  setView(state, "framing");
+  setView(state, ViewMode::framing);
   const auto framing = buildMeshes(result, record, state);
   ASSERT_FALSE(framing.empty());
   for (const auto& m : framing) {

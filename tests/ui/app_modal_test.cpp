@@ -16,7 +16,7 @@ namespace {
 
 class AppModalTest : public DesignerWindowTest {
  protected:
-  AppModal& modal() { return window_->appModal(); }
+  AppModal& modal() { return *element<AppModal>("app-modal-overlay"); }
   std::function<void(bool)> record(std::optional<bool>& into, int& calls) {
     return [&into, &calls](bool yes) {
       into = yes;
@@ -29,8 +29,8 @@ TEST_F(AppModalTest, WithoutLabelsItAsksCancelOrOkAndThePressOnTheVeilAnswersNo)
   open();
   std::optional<bool> answer;
   int calls = 0;
-  window_->showAppModal("Openings No Longer Fit", "<p>Some openings no longer fit.</p>", "", "",
-                        record(answer, calls));
+  modal().ask("Openings No Longer Fit", "<p>Some openings no longer fit.</p>", "", "",
+              record(answer, calls));
   ASSERT_TRUE(modal().isVisible());
   EXPECT_FALSE(answer) << "the answer comes later, not from the call";
   EXPECT_EQ(modal().geometry(), window_->rect()) << "the veil covers the whole window";
@@ -58,10 +58,10 @@ TEST_F(AppModalTest, ASecondQuestionReplacesTheFirstAndOnlyItIsAnswered) {
   open();
   std::optional<bool> first, second;
   int firstCalls = 0, secondCalls = 0;
-  window_->showAppModal("First", "<p>one</p>", "Yes", "No", record(first, firstCalls));
-  window_->showAppModal("Openings No Longer Fit",
-                        "<p>These no longer fit:</p><ul><li>Door 1</li><li>Window 2</li></ul>",
-                        "Delete Openings", "Undo Change", record(second, secondCalls));
+  modal().ask("First", "<p>one</p>", "Yes", "No", record(first, firstCalls));
+  modal().ask("Openings No Longer Fit",
+              "<p>These no longer fit:</p><ul><li>Door 1</li><li>Window 2</li></ul>",
+              "Delete Openings", "Undo Change", record(second, secondCalls));
   EXPECT_EQ(modal().findChild<QLabel*>("app-modal-title")->text(),
             QStringLiteral("OPENINGS NO LONGER FIT"));
   EXPECT_EQ(modal().secondaryButton()->text(), QStringLiteral("Undo Change"));
@@ -78,19 +78,19 @@ TEST_F(AppModalTest, ASecondQuestionReplacesTheFirstAndOnlyItIsAnswered) {
 
 TEST_F(AppModalTest, HelpOpensFromItsButtonAndAPressOnItHidesIt) {
   open();
-  EXPECT_EQ(window_->helpPopover(), nullptr) << "made on first use";
-  IconButton* help = window_->floatingActions().help();
+  EXPECT_EQ(element<HelpPopover>("help-popover"), nullptr) << "made on first use";
+  IconButton* help = element<FloatingActions>("floating-actions")->help();
   QTest::mouseClick(help, Qt::LeftButton);
-  HelpPopover* popover = window_->helpPopover();
+  HelpPopover* popover = element<HelpPopover>("help-popover");
   ASSERT_NE(popover, nullptr);
   EXPECT_TRUE(popover->isVisible());
   QStringList texts;
   for (const QLabel* label : popover->findChildren<QLabel*>()) texts << label->text();
-  EXPECT_EQ(
-      texts,
-      (QStringList{"CONTROLS", "SCROLL", "Zoom in / out", "DRAG", "Rotate the view", "RIGHT DRAG",
-                   "Pan the view", "CLICK", "Select an object", "⌘ Z", "Undo", "⌘ ⇧ Z", "Redo",
-                   "DELETE", "Delete the selected door or window", "ESC", "Clear the selection"}));
+  EXPECT_EQ(texts,
+            (QStringList{"CONTROLS", "SCROLL", "Zoom in / out", "DRAG", "Rotate the view",
+                         "RIGHT DRAG", "Pan the view", "CLICK", "Select an object", "CTRL+Z",
+                         "Undo", "CTRL+SHIFT+Z", "Redo", "DELETE",
+                         "Delete the selected door or window", "ESC", "Clear the selection"}));
 
   QTest::mouseClick(help, Qt::LeftButton);
   EXPECT_FALSE(popover->isVisible());

@@ -12,9 +12,9 @@
 #include "ui/customize/design_summary_view.h"
 #include "ui/customize/parameter_edits.h"
 #include "ui/popovers/choice_button.h"
+#include "ui/popovers/choice_picker.h"
 #include "ui/popovers/picker_panel_content.h"
 #include "ui/popovers/picker_slot.h"
-#include "ui/popovers/roof_picker.h"
 #include "ui/popovers/template_grid.h"
 #include "ui/popovers/value_popover.h"
 #include "ui/workspace/app_modal.h"
@@ -24,19 +24,15 @@ namespace {
 
 class CustomizeTest : public DesignerWindowTest {
  protected:
-  void openWithPanel() {
-    open();
-    // A child of the window: it goes with it.
-    content_ = new CustomizePanelContent(*window_, *controller_, store_);
-  }
-
   QPushButton* boxedValue(const char* key) {
-    auto* box = content_->summary().findChild<QPushButton*>(QStringLiteral("boxed-") + key);
+    auto* box = element<QPushButton>((std::string("boxed-") + key).c_str());
     EXPECT_NE(box, nullptr) << key;
     return box;
   }
 
-  AppModal& modal() { return window_->appModal(); }
+  ParameterEdits& edits() { return *window_->findChild<ParameterEdits*>(); }
+  ValuePopover* popover() { return element<ValuePopover>("param-picker-popover"); }
+  AppModal& modal() { return *element<AppModal>("app-modal-overlay"); }
   QString modalText() {
     QString all;
     for (QLabel* label : modal().dialog()->findChildren<QLabel*>()) {
@@ -47,27 +43,25 @@ class CustomizeTest : public DesignerWindowTest {
     return all;
   }
 
-  const model::Json& at(const char* key) { return controller_->currentConfig()[key]; }
-
-  model::MemoryStore store_;
-  CustomizePanelContent* content_ = nullptr;
+  const model::Json& at(const char* key) { return record()[key]; }
 };
 
 TEST_F(CustomizeTest, LoweringTheWallsUnderTheDoorAsksAndEachAnswerDoesWhatItSays) {
   for (const bool deleteOpenings : {false, true}) {
     SCOPED_TRACE(deleteOpenings ? "Delete Openings" : "Undo Change");
-    openWithPanel();
+    open();
     QTest::mouseClick(boxedValue("WALL_HEIGHT"), Qt::LeftButton);
-    ValuePopover* popover = window_->pickerSlot().popover();
-    ASSERT_NE(popover, nullptr);
-    EXPECT_EQ(popover->valueText(), "7.5ft");
+    ASSERT_NE(popover(), nullptr);
+    EXPECT_EQ(popover()->valueText(), "7.5ft");
 
-    dragSlider(popover->slider(), 3, 0);  // 7.5 ft down to 6 ft: the 72-in door needs 78 in
+    dragSlider(popover()->slider(), 3, 0);  // 7.5 ft down to 6 ft: the 72-in door needs 78 in
     EXPECT_EQ(at("WALL_HEIGHT"), 6);
-    EXPECT_EQ(controller_->history().undoDepth(), 1u) << "one drag, one step";
+    EXPECT_EQ(document().history().undoDepth(), 1u) << "one drag, one step";
+    clock_.advance(ParameterEdits::kFitCheckDelayMs - 1);
     EXPECT_FALSE(modal().isVisible()) << "asked only once the resizing pauses";
 
-    QTRY_VERIFY(modal().isVisible());
+    clock_.advance(1);
+    ASSERT_TRUE(modal().isVisible());
     EXPECT_TRUE(modalText().contains("Openings No Longer Fit", Qt::CaseInsensitive));
     EXPECT_TRUE(modalText().contains("36\" door on south wall")) << modalText().toStdString();
     EXPECT_EQ(modal().primaryButton()->text(), "Delete Openings");
@@ -82,44 +76,48 @@ TEST_F(CustomizeTest, LoweringTheWallsUnderTheDoorAsksAndEachAnswerDoesWhatItSay
       EXPECT_EQ(at("WALL_HEIGHT"), 7.5);
       EXPECT_EQ(at("DOORS").size(), 1u);
     }
-    EXPECT_FALSE(window_->parameterEdits().preResizeSnapshot());
-    EXPECT_EQ(controller_->history().undoDepth(), 1u) << "neither answer takes a step";
-    QTRY_COMPARE(events_.count("parameter_changed"), 1);
+    EXPECT_FALSE(edits().preResizeSnapshot());
+    EXPECT_EQ(document().history().undoDepth(), 1u) << "neither answer takes a step";
+    clock_.advance(ParameterEdits::kUsageEventDelayMs);
+    EXPECT_EQ(events_.count("parameter_changed"), 1);
     EXPECT_EQ(events_.events.back().properties,
               (nlohmann::json{{"param_name", "WALL_HEIGHT"}, {"input_method", "slider"}}));
   }
 }
 
 TEST_F(CustomizeTest, TwoResizesWithinTheDelayAreCheckedOnceAndUndoneTogether) {
-  openWithPanel();
-  controller_->currentConfig()["WINDOWS"] = {
-      {{"wall", "east"}, {"width", 18}, {"height", 22}, {"x_center_pct", 90}}};
-  controller_->render();
-  ParameterEdits& edits = window_->parameterEdits();
-  edits.updateParam("DEPTH", 8);  // the window, 90 % along, now reaches the corner
-  edits.updateParam("WIDTH", 12);
-  EXPECT_FALSE(modal().isVisible());
+  open();
+  document().apply(model::Edit::set(
+      "WINDOWS", model::Json::array(
+                     {{{"wall", "east"}, {"width", 18}, {"height", 22}, {"x_center_pct", 90}}})));
+  edits().updateParam("DEPTH", 8);  // the window, 90 % along, now reaches the corner
+  clock_.advance(ParameterEdits::kFitCheckDelayMs - 1);
+  edits().updateParam("WIDTH", 12);
+  clock_.advance(ParameterEdits::kFitCheckDelayMs - 1);
+  EXPECT_FALSE(modal().isVisible()) << "each change moves the check";
 
-  QTRY_VERIFY(modal().isVisible());
+  clock_.advance(1);
+  ASSERT_TRUE(modal().isVisible());
   EXPECT_TRUE(modalText().contains("18\"×22\" window on east wall"));
   EXPECT_FALSE(modalText().contains("door"));
   QTest::mouseClick(modal().secondaryButton(), Qt::LeftButton);
   EXPECT_EQ(at("DEPTH"), 16);
   EXPECT_EQ(at("WIDTH"), 10);
-  QTRY_COMPARE(events_.count("parameter_changed"), 1);
+  clock_.advance(ParameterEdits::kUsageEventDelayMs);
+  EXPECT_EQ(events_.count("parameter_changed"), 1);
   EXPECT_EQ(events_.events.back().properties["param_name"], "WIDTH") << "the last key changed";
 
   // A resize everything survives asks nothing and lets the snapshot go.
-  edits.updateParam("WIDTH", 11);
-  edits.checkOpeningsFit();
+  edits().updateParam("WIDTH", 11);
+  edits().checkOpeningsFit();
   EXPECT_FALSE(modal().isVisible());
-  EXPECT_FALSE(edits.preResizeSnapshot());
+  EXPECT_FALSE(edits().preResizeSnapshot());
 }
 
 TEST_F(CustomizeTest, PickerPanelChoicesAreOneStepEachAndFollowATemplate) {
-  openWithPanel();
-  PickerPanelContent& pickers = window_->pickerPanelContent();
-  window_->toggleRailPanel(QStringLiteral("config"));
+  open();
+  PickerPanelContent& pickers = *window_->findChild<PickerPanelContent*>();
+  window_->togglePanel(Panel::pickers);
   // The present layout hides each area; a layout that shows them gets working pickers.
   pickers.roofPicker().show();
   pickers.templateGrid().show();
@@ -129,10 +127,10 @@ TEST_F(CustomizeTest, PickerPanelChoicesAreOneStepEachAndFollowATemplate) {
 
   QTest::mouseClick(shed, Qt::LeftButton);
   EXPECT_EQ(at("ROOF_TYPE"), "shed");
-  EXPECT_EQ(controller_->history().undoDepth(), 1u);
+  EXPECT_EQ(document().history().undoDepth(), 1u);
   EXPECT_EQ(events_.count("roof_type_changed"), 1);
   QTest::mouseClick(pickers.roofPicker().buttons()[1], Qt::LeftButton);  // already current
-  EXPECT_EQ(controller_->history().undoDepth(), 1u);
+  EXPECT_EQ(document().history().undoDepth(), 1u);
   EXPECT_EQ(events_.count("roof_type_changed"), 1);
 
   // The workshop card: a gable roof again, and the roof picker marks it.
@@ -142,7 +140,7 @@ TEST_F(CustomizeTest, PickerPanelChoicesAreOneStepEachAndFollowATemplate) {
   }
   ASSERT_NE(workshop, nullptr);
   QTest::mouseClick(workshop, Qt::LeftButton);
-  EXPECT_EQ(controller_->currentTemplate(), "workshop");
+  EXPECT_EQ(document().currentTemplate(), "workshop");
   EXPECT_EQ(at("ROOF_TYPE"), "gable");
   EXPECT_TRUE(pickers.roofPicker().buttons()[0]->isChecked());
   EXPECT_EQ(events_.count("template_selected"), 1);

@@ -1,14 +1,15 @@
-// Every rebuild refreshes what the workspace reads from the controller: meshes, estimate,
-// selection geometry and heights.
+// Every change of the document rebuilds what the workspace reads from the controller: meshes,
+// estimate, selection geometry and heights; a design past the engine's budget is taken back.
 #include "ui/design/design_controller.h"
 
 #include <gtest/gtest.h>
 
-#include <QtGlobal>
 #include <string>
 #include <vector>
 
 #include "engine/framing.h"
+#include "loopback/log_capture.h"
+#include "loopback/manual_clock.h"
 #include "materials/materials_estimate.h"
 #include "model/catalog.h"
 #include "recording_event_sink.h"
@@ -16,117 +17,106 @@
 namespace tindrel::ui {
 namespace {
 
-TEST(DesignController, ARebuildPricesAndMeasuresTheEditedRecord) {
-  RecordingEventSink events;
-  DesignController controller(events);
-  controller.start({});
-  EXPECT_NEAR(controller.estimate().totalCost, 1738.86, 0.005);
-  ASSERT_EQ(controller.selectionMeta().openings.size(), 1u);
-  EXPECT_DOUBLE_EQ(controller.zEave(), 101.5 / 12);
+class DesignControllerTest : public ::testing::Test {
+ protected:
+  tindrel::testing::ManualClock clock_;
+  RecordingEventSink events_;
+  DesignDocument document_;
+  DesignController controller_{document_, events_, clock_};
 
-  controller.currentConfig()["WIDTH"] = 12;
-  controller.currentConfig()["WINDOWS"].push_back({{"wall", "east"}});
-  controller.render();
-  const engine::FramingResult expected = engine::buildFraming(controller.currentConfig());
-  EXPECT_DOUBLE_EQ(
-      controller.estimate().totalCost,
-      materials::calculateMaterials(expected.members, controller.currentConfig()).totalCost);
-  EXPECT_EQ(controller.selectionMeta().openings.size(), 2u);
-  EXPECT_DOUBLE_EQ(controller.selectionMeta().walls[0].length, 12);
-}
+  const model::ShedConfig& record() const { return document_.record(); }
 
-TEST(DesignController, ARefusedRebuildKeepsTheLastModelAndRecordAndSaysWhyOnce) {
-  RecordingEventSink events;
-  DesignController controller(events);
-  controller.start({});
-  const model::ShedConfig good = controller.currentConfig();
-  const std::uint64_t revision = controller.modelRevision();
-  const std::size_t meshCount = controller.meshes().size();
-
-  std::vector<std::string> warnings;
-  static std::vector<std::string>* sink = nullptr;
-  sink = &warnings;
-  const QtMessageHandler previous =
-      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
-        sink->push_back(text.toStdString());
-      });
-  for (int attempt = 0; attempt < 3; ++attempt) {  // as a slider drag would ask
-    controller.currentConfig()["WINDOWS"] = model::Json::array();
+  // Eight windows with 100 × 100 muntin grids, the last `cols` wide: far past the budget.
+  static model::Edit refusedWindows(int cols = 100) {
+    model::Json windows = model::Json::array();
     for (int i = 0; i < 8; ++i) {
-      controller.currentConfig()["WINDOWS"].push_back(
-          {{"wall", "east"}, {"grid_rows", 100}, {"grid_cols", 100 - attempt}});
+      windows.push_back({{"wall", "east"}, {"grid_rows", 100}, {"grid_cols", cols}});
     }
-    EXPECT_FALSE(controller.render());
+    return model::Edit::set("WINDOWS", windows);
   }
-  qInstallMessageHandler(previous);
+};
 
-  EXPECT_EQ(controller.currentConfig(), good);
-  EXPECT_EQ(controller.modelRevision(), revision);
-  EXPECT_EQ(controller.meshes().size(), meshCount);
-  ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_EQ(warnings[0].rfind("design not rebuilt: too complex to build: 8 windows with muntin "
-                              "grids up to 100 × 100",
-                              0),
-            0u)
-      << warnings[0];
-  EXPECT_TRUE(controller.render()) << "the kept record still builds";
+TEST_F(DesignControllerTest, AChangeRebuildsFromTheEditedRecord) {
+  controller_.start({});
+  EXPECT_NEAR(controller_.estimate().totalCost, 1738.86, 0.005);
+  ASSERT_EQ(controller_.selectionMeta().openings.size(), 1u);
+  EXPECT_DOUBLE_EQ(controller_.zEave(), 101.5 / 12);
+
+  document_.apply(model::Edit::set("WIDTH", 12));
+  document_.apply(model::Edit::set("WINDOWS", model::Json::array({model::Json{{"wall", "east"}}})));
+  const engine::FramingResult expected = engine::buildFraming(record());
+  EXPECT_DOUBLE_EQ(controller_.estimate().totalCost,
+                   materials::calculateMaterials(expected.members, record()).totalCost);
+  EXPECT_EQ(controller_.selectionMeta().openings.size(), 2u);
+  EXPECT_DOUBLE_EQ(controller_.selectionMeta().walls[0].length, 12);
+
+  // Naming the design changes nothing the engine builds.
+  const auto revision = controller_.modelRevision();
+  document_.apply(model::nameEdit("Potting shed"));
+  EXPECT_EQ(controller_.modelRevision(), revision);
 }
 
-// Eight windows with 100 × 100 muntin grids: far past the build budget.
-void addRefusedWindows(model::ShedConfig& record) {
-  for (int i = 0; i < 8; ++i) {
-    record["WINDOWS"].push_back({{"wall", "east"}, {"grid_rows", 100}, {"grid_cols", 100}});
+TEST_F(DesignControllerTest, ARefusedDesignKeepsTheLastModelAndRecordAndSaysWhyOnce) {
+  controller_.start({});
+  const model::ShedConfig good = record();
+  const std::uint64_t revision = controller_.modelRevision();
+  const std::size_t meshCount = controller_.meshes().size();
+
+  tindrel::testing::LogCapture log;
+  for (int attempt = 0; attempt < 3; ++attempt) {  // as a slider drag would ask
+    document_.apply(refusedWindows(100 - attempt));
   }
+  EXPECT_EQ(record(), good);
+  EXPECT_EQ(controller_.modelRevision(), revision);
+  EXPECT_EQ(controller_.meshes().size(), meshCount);
+  ASSERT_EQ(log.warnings().size(), 1);
+  EXPECT_TRUE(log.warnings()[0].startsWith(
+      "design not rebuilt: too complex to build: 8 windows with muntin grids up to 100 × 100"))
+      << log.warnings()[0].toStdString();
+  document_.apply(model::Edit::set("WIDTH", 11));
+  EXPECT_GT(controller_.modelRevision(), revision) << "the kept record still builds";
 }
 
-TEST(DesignController, ARefusedEditIsNotAppliedToTheHistory) {
-  RecordingEventSink events;
-  DesignController controller(events);
-  controller.start({});
-  const QtMessageHandler previous =
-      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+TEST_F(DesignControllerTest, ARefusedEditIsNotAppliedToTheHistory) {
+  controller_.start({});
+  tindrel::testing::LogCapture quiet;
 
   // A discrete edit after an undo: the refusal takes back its step and the redo step returns.
-  controller.setParam("WIDTH", 12);
-  controller.endEdit();
-  ASSERT_TRUE(controller.doUndo());
-  const model::ShedConfig before = controller.currentConfig();
-  controller.snapshot();
-  addRefusedWindows(controller.currentConfig());
-  EXPECT_FALSE(controller.render());
-  EXPECT_EQ(controller.currentConfig(), before);
-  EXPECT_EQ(controller.history().undoDepth(), 0u);
-  ASSERT_TRUE(controller.canRedo());
-  ASSERT_TRUE(controller.doRedo());
-  EXPECT_EQ(controller.currentConfig()["WIDTH"], 12);
+  document_.apply(model::Edit::set("WIDTH", 12));
+  ASSERT_TRUE(document_.undo());
+  const model::ShedConfig before = record();
+  document_.apply(refusedWindows());
+  EXPECT_EQ(record(), before);
+  EXPECT_EQ(document_.history().undoDepth(), 0u);
+  ASSERT_TRUE(document_.canRedo());
+  ASSERT_TRUE(document_.redo());
+  EXPECT_EQ(record()["WIDTH"], 12);
 
   // A drag that builds, then goes past the budget: its one step stays and undoes the drag.
-  controller.setParam("DEPTH", 14);
-  controller.setParam("DEPTH", 18);
-  controller.beginEdit();
-  addRefusedWindows(controller.currentConfig());
-  EXPECT_FALSE(controller.render());
-  EXPECT_EQ(controller.currentConfig()["DEPTH"], 18);
-  controller.endEdit();
-  EXPECT_EQ(controller.history().undoDepth(), 2u);
-  ASSERT_TRUE(controller.doUndo());
-  EXPECT_EQ(controller.currentConfig()["DEPTH"], before["DEPTH"]);
-  EXPECT_EQ(controller.currentConfig()["WIDTH"], 12);
-  qInstallMessageHandler(previous);
+  document_.apply(model::Edit::set("DEPTH", 14, model::UndoJoin::sameDrag));
+  document_.apply(model::Edit::set("DEPTH", 18, model::UndoJoin::sameDrag));
+  model::Edit tooMuch = refusedWindows();
+  tooMuch.undo = model::UndoJoin::sameDrag;
+  document_.apply(tooMuch);
+  EXPECT_EQ(record()["DEPTH"], 18);
+  document_.endDrag();
+  EXPECT_EQ(document_.history().undoDepth(), 2u);
+  ASSERT_TRUE(document_.undo());
+  EXPECT_EQ(record()["DEPTH"], before["DEPTH"]);
+  EXPECT_EQ(record()["WIDTH"], 12);
 }
 
-TEST(DesignController, ARefusedStartupConfigBuildsTheDefaults) {
+TEST_F(DesignControllerTest, ARefusedStartupConfigBuildsTheDefaults) {
   model::StartupParams params;
   std::string windows;
   for (int i = 0; i < 8; ++i) {
     windows += std::string(i ? "," : "") + R"({"grid_rows": 100, "grid_cols": 100})";
   }
   params.config = R"({"WIDTH": 12, "WINDOWS": [)" + windows + "]}";
-  RecordingEventSink events;
-  DesignController controller(events);
-  controller.start(params);
-  EXPECT_EQ(controller.currentConfig(), model::DEFAULTS());
-  EXPECT_FALSE(controller.meshes().empty());
+  tindrel::testing::LogCapture quiet;
+  controller_.start(params);
+  EXPECT_EQ(record(), model::DEFAULTS());
+  EXPECT_FALSE(controller_.meshes().empty());
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ class SpecsSummaryViewTest : public WidgetTest {
 };
 
 TEST_F(SpecsSummaryViewTest, BoxedValuesAreFocusableButtonsThatReportTheirKeyAndAnchor) {
-  view_ = show(new SpecsSummaryView(record_));
+  view_ = show(new SpecsSummaryView);
+  view_->show(record_, model::Units::Feet);
   EXPECT_EQ(view_->objectName(), "specs-summary");
   EXPECT_EQ(boxedNames(),
             (std::vector<QString>{"Width 10ft", "Depth 16ft", "Wall Height 7.5ft",
@@ -64,29 +65,29 @@ TEST_F(SpecsSummaryViewTest, BoxedValuesAreFocusableButtonsThatReportTheirKeyAnd
 }
 
 TEST_F(SpecsSummaryViewTest, RebuildsOnlyWhenTheSignatureChangesAndNotUnderAnOpenPopover) {
-  view_ = show(new SpecsSummaryView(record_));
+  view_ = show(new SpecsSummaryView);
+  EXPECT_TRUE(view_->show(record_, model::Units::Feet));
   QWidget* before = view_->boxedValue("WIDTH");
-  EXPECT_FALSE(view_->refresh());
+  EXPECT_FALSE(view_->show(record_, model::Units::Feet));
   record_["DOORS"] = model::Json::array();  // not shown: nothing to rebuild
-  EXPECT_FALSE(view_->refresh());
+  EXPECT_FALSE(view_->show(record_, model::Units::Feet));
   EXPECT_EQ(view_->boxedValue("WIDTH"), before);
 
   view_->setValuePopoverOpen(true);
   record_["WIDTH"] = 12;
-  EXPECT_FALSE(view_->refresh());
+  EXPECT_FALSE(view_->show(record_, model::Units::Feet));
   EXPECT_EQ(view_->boxedValue("WIDTH")->accessibleName(), "Width 10ft");
 
   view_->setValuePopoverOpen(false);
-  // The periodic refresh catches up by itself.
-  EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return view_->boxedValue("WIDTH")->accessibleName() == "Width 12ft"; }, 3000));
+  EXPECT_TRUE(view_->show(record_, model::Units::Feet));
+  EXPECT_EQ(view_->boxedValue("WIDTH")->accessibleName(), "Width 12ft");
   settle();
   EXPECT_TRUE(shownText().contains("192 ft²"));
 }
 
 TEST_F(SpecsSummaryViewTest, MetresShowAreaAndStudSpacingInMetricAndColourRowsOpenPickers) {
-  view_ = show(new SpecsSummaryView(record_));
-  view_->setUnits(model::Units::Metres);
+  view_ = show(new SpecsSummaryView);
+  view_->show(record_, model::Units::Metres);
   settle();
   const QString text = shownText();
   EXPECT_TRUE(text.contains("Area|14.9 m²|")) << text.toStdString();

@@ -10,13 +10,19 @@
 #include <QtGlobal>
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "design_input.h"
+#include "loopback/manual_clock.h"
+#include "model/key_value_store.h"
 #include "recording_event_sink.h"
 #include "ui/design/design_controller.h"
+#include "ui/design/design_document.h"
 #include "ui/view/viewport_widget.h"
 #include "ui/workspace/designer_window.h"
+#include "ui/workspace/floating_actions.h"
 
 namespace tindrel::ui {
 
@@ -29,15 +35,56 @@ class DesignerWindowTest : public ::testing::Test {
   }
 
   // The designer as the program starts it: window, start-up parameters and first rebuild,
-  // shown on screen.
+  // shown on screen. Its timers run on the test's clock.
   void open(const model::StartupParams& params = {}) {
-    window_.reset();  // the view refers to the controller: it goes first
+    window_.reset();  // the panels refer to the controller and the document: they go first
+    controller_.reset();
     events_.events.clear();
-    controller_ = std::make_unique<DesignController>(events_);
-    window_ = std::make_unique<DesignerWindow>(*controller_);
+    document_ = std::make_unique<DesignDocument>();
+    controller_ = std::make_unique<DesignController>(*document_, events_, clock_);
+    window_ = std::make_unique<DesignerWindow>(WorkspaceServices{
+        .controller = *controller_,
+        .store = store_,
+        .clock = clock_,
+        .random = [this] { return ++designIds_; },
+        .loadDesignFile =
+            [](const QString& path, QString& error) {
+              std::ostringstream warnings;
+              std::string message;
+              auto record = app::loadDesignFile(path.toStdString(), message, warnings);
+              error = QString::fromStdString(message);
+              return record;
+            }});
     controller_->start(params);
+    if (params.cam) {
+      if (const auto cam = model::parseCam(*params.cam)) {
+        view().placeCamera({cam->position[0], cam->position[1], cam->position[2]},
+                           {cam->target[0], cam->target[1], cam->target[2]});
+      }
+    }
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  void TearDown() override {
+    window_.reset();
+    controller_.reset();
+    document_.reset();
+  }
+
+  ViewportWidget& view() { return window_->view(); }
+  DesignDocument& document() { return *document_; }
+  const model::ShedConfig& record() { return document_->record(); }
+  // A shed-wide value set as a drag of its slider does.
+  void setParam(const char* key, const model::Json& value) {
+    document_->apply(model::Edit::set(key, value, model::UndoJoin::sameDrag));
+  }
+  FloatingActions& actions() { return *element<FloatingActions>("floating-actions"); }
+
+  // A widget of the window by its object name.
+  template <typename W = QWidget>
+  W* element(const char* name) {
+    return window_->findChild<W*>(QString::fromLatin1(name));
   }
 
   // Runs frames of the view's loop until damping has spent every pending motion. The ticks
@@ -45,15 +92,15 @@ class DesignerWindowTest : public ::testing::Test {
   // slower than the screen refreshes and a quarter turn takes over a hundred frames.
   void settle() {
     constexpr int kMostFrames = 1000;
-    for (int frame = 0; frame < kMostFrames && !controller_->controls().settled(); ++frame) {
-      window_->viewport().advanceFrame();
+    for (int frame = 0; frame < kMostFrames && !view().controls().settled(); ++frame) {
+      view().advanceFrame();
     }
-    EXPECT_TRUE(controller_->controls().settled()) << "the camera is still moving";
+    EXPECT_TRUE(view().controls().settled()) << "the camera is still moving";
   }
 
   // A drag in ten steps, as a hand would make it, with the modifiers held throughout.
   void drag(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint from, QPoint by) {
-    ViewportWidget& view = window_->viewport();
+    ViewportWidget& view = this->view();
     QTest::mousePress(&view, button, modifiers, from);
     constexpr int kSteps = 10;
     for (int step = 1; step <= kSteps; ++step) {
@@ -65,38 +112,19 @@ class DesignerWindowTest : public ::testing::Test {
     QTest::mouseRelease(&view, button, modifiers, from + by);
   }
 
-  QPoint viewCentre() { return window_->viewport().rect().center(); }
+  QPoint viewCentre() { return view().rect().center(); }
 
-  scene::Camera& camera() { return controller_->camera(); }
+  scene::Camera& camera() { return view().camera(); }
   scene::Vec3 offset() { return camera().position - camera().target; }
   double distance() { return scene::length(offset()); }
 
+  tindrel::testing::ManualClock clock_;
+  model::MemoryStore store_;
   RecordingEventSink events_;
+  std::uint64_t designIds_ = 0;
+  std::unique_ptr<DesignDocument> document_;
   std::unique_ptr<DesignController> controller_;
   std::unique_ptr<DesignerWindow> window_;
-};
-
-// Collects every warning logged while it lives.
-class CapturedWarnings {
- public:
-  CapturedWarnings() {
-    lines().clear();
-    previous_ =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-          if (type == QtWarningMsg) lines().push_back(text.toStdString());
-        });
-  }
-  ~CapturedWarnings() { qInstallMessageHandler(previous_); }
-  CapturedWarnings(const CapturedWarnings&) = delete;
-  CapturedWarnings& operator=(const CapturedWarnings&) = delete;
-
-  static std::vector<std::string>& lines() {
-    static std::vector<std::string> captured;
-    return captured;
-  }
-
- private:
-  QtMessageHandler previous_ = nullptr;
 };
 
 inline void expectNear(const scene::Vec3& actual, const scene::Vec3& expected, double tolerance,

@@ -8,6 +8,7 @@
 #include "fake_designs_manager.h"
 #include "model/catalog.h"
 #include "model/working_snapshot.h"
+#include "ui/design/design_document.h"
 #include "widget_test.h"
 
 namespace tindrel::ui {
@@ -19,9 +20,9 @@ class DesignsDropdownTest : public WidgetTest {
  protected:
   void SetUp() override {
     WidgetTest::SetUp();
-    dropdown_ = show(new DesignsDropdown(record_, store_));
+    dropdown_ = show(new DesignsDropdown(document_, store_));
     QObject::connect(dropdown_, &DesignsDropdown::nameCommitted, [this](const QString& text) {
-      model::commitShedName(record_, text.toStdString());
+      document_.apply(model::nameEdit(text.toStdString()));
     });
   }
 
@@ -52,7 +53,7 @@ class DesignsDropdownTest : public WidgetTest {
     return nullptr;
   }
 
-  model::ShedConfig record_ = model::DEFAULTS();
+  DesignDocument document_;
   model::MemoryStore store_;
   DesignsDropdown* dropdown_ = nullptr;
 };
@@ -78,7 +79,7 @@ TEST_F(DesignsDropdownTest, WithoutAManagerOneCurrentRowThatRenamesTheDesign) {
   QTest::keyClicks(field, "  Potting shed ");
   QTest::keyClick(field, Qt::Key_Return);
   settle();
-  EXPECT_EQ(record_["NAME"], "Potting shed");
+  EXPECT_EQ(document_.record()["NAME"], "Potting shed");
   EXPECT_EQ(rows(), std::vector<QString>{"Potting shed|10×16|current|"});
 
   QSignalSpy newShedAsked(dropdown_, &DesignsDropdown::newShedRequested);
@@ -101,7 +102,7 @@ TEST_F(DesignsDropdownTest, SavedDesignsCallTheInstalledManager) {
   EXPECT_EQ(rows(), (std::vector<QString>{"14x16 Shed|14×16|", "Potting shed|8×10|✎|×|",
                                           "12x20 Shed|12×20|current|×|"}));
 
-  // Rename and delete prompts do not reach the row; the rows are rebuilt a moment later.
+  // Rename and delete prompts do not reach the row; the rows follow the manager's list.
   QSignalSpy switched(dropdown_, &DesignsDropdown::designSwitched);
   QTest::mouseClick(buttonIn(row(1), "Rename"), Qt::LeftButton);
   QTest::mouseClick(buttonIn(row(1), "Delete"), Qt::LeftButton);
@@ -110,7 +111,9 @@ TEST_F(DesignsDropdownTest, SavedDesignsCallTheInstalledManager) {
                                                      "promptDeleteDesign b"}));
   EXPECT_EQ(switched.count(), 0);
   store_.set(model::kSavedDesignsKey, R"([{"id": "b", "config": {"WIDTH": 12, "DEPTH": 20}}])");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return rows().size() == 2; }, 3000));
+  dropdown_->rebuild();  // as the session does when the manager says the list changed
+  settle();
+  ASSERT_EQ(rows().size(), 2u);
 
   // Renaming the active design renames it in the manager, then names the live record.
   manager.calls.clear();
@@ -120,7 +123,7 @@ TEST_F(DesignsDropdownTest, SavedDesignsCallTheInstalledManager) {
   QTest::keyClicks(field, "Barn");
   QTest::keyClick(field, Qt::Key_Return);
   EXPECT_EQ(manager.calls, std::vector<std::string>{"renameDesign b Barn"});
-  EXPECT_EQ(record_["NAME"], "Barn");
+  EXPECT_EQ(document_.record()["NAME"], "Barn");
 
   // The working shed's row asks for it back and closes the list.
   settle();

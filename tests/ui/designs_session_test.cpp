@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUrl>
-#include <random>
 #include <sstream>
 
 #include "design_input.h"
@@ -19,7 +18,6 @@
 #include "model/design_file.h"
 #include "model/recent_files.h"
 #include "shell/design_file_writer.h"
-#include "ui/customize/customize_panel_content.h"
 #include "ui/designs/design_file_actions.h"
 #include "ui/designs/designs_dropdown.h"
 #include "ui/designs/name_bar.h"
@@ -33,19 +31,8 @@ class DesignsSessionTest : public DesignerWindowTest {
   void SetUp() override {
     DesignerWindowTest::SetUp();
     open();
-    customize_ = new CustomizePanelContent(*window_, *controller_, store_);
-    session_ = new DesignsSession(*window_, *controller_, store_, customize_->nameBar(),
-                                  [this] { return random_(); });
-    customize_->setDesignsManager(&session_->manager());
-    files_ = new DesignFileActions(*window_, *controller_, store_, session_->manager(),
-                                   [](const QString& path, QString& error) {
-                                     std::ostringstream warnings;
-                                     std::string message;
-                                     auto record =
-                                         app::loadDesignFile(path.toStdString(), message, warnings);
-                                     error = QString::fromStdString(message);
-                                     return record;
-                                   });
+    session_ = window_->findChild<DesignsSession*>();
+    files_ = window_->findChild<DesignFileActions*>();
     files_->setFileChooser([](bool, const QString&) { return QString(); });
   }
 
@@ -67,21 +54,19 @@ class DesignsSessionTest : public DesignerWindowTest {
     }
     return nullptr;
   }
+  NameBar& nameBar() { return *element<NameBar>("shed-name-bar"); }
   void clickChevron() {
-    QTest::mouseClick(customize_->nameBar().chevron(), Qt::LeftButton);
+    QTest::mouseClick(nameBar().chevron(), Qt::LeftButton);
     QCoreApplication::processEvents();
   }
-  QString modalText() const {
+  AppModal& modal() { return *element<AppModal>("app-modal-overlay"); }
+  QString modalText() {
     QString text;
-    for (auto* label : window_->appModal().dialog()->findChildren<QLabel*>()) {
-      text += label->text() + "\n";
-    }
+    for (auto* label : modal().dialog()->findChildren<QLabel*>()) text += label->text() + "\n";
     return text;
   }
+  void set(const char* key, double value) { document().apply(model::Edit::set(key, value)); }
 
-  model::MemoryStore store_;
-  std::mt19937_64 random_{7};
-  CustomizePanelContent* customize_ = nullptr;
   DesignsSession* session_ = nullptr;
   DesignFileActions* files_ = nullptr;
   QTemporaryDir dir_;
@@ -97,57 +82,58 @@ TEST_F(DesignsSessionTest, TheListShowsSavedDesignsAndSwitchingRebuildsTheModel)
 
   clickChevron();
   ASSERT_TRUE(session_->dropdown().isVisible());
-  EXPECT_TRUE(customize_->nameBar().chevron()->isChecked());
+  EXPECT_TRUE(nameBar().chevron()->isChecked());
   EXPECT_EQ(rows(), (std::vector<QString>{"10x16 Shed|10×16|current|", "Barn|12×20|",
                                           "Potting shed|10×16|"}));
 
   const auto revision = controller_->modelRevision();
-  controller_->snapshot();
+  set("ROOF_PITCH", 6);  // two steps that end where they began
+  set("ROOF_PITCH", 5);
   QTest::mouseClick(rowNamed("Barn"), Qt::LeftButton, {}, QPoint(10, 10));
   EXPECT_FALSE(session_->dropdown().isVisible());
-  EXPECT_EQ(controller_->currentConfig(), barn);
+  EXPECT_EQ(record(), barn);
   EXPECT_GT(controller_->modelRevision(), revision) << "the model is rebuilt";
-  EXPECT_FALSE(controller_->canUndo()) << "a switched-to design starts with an empty history";
-  EXPECT_EQ(customize_->nameBar().label()->text(), "Barn");
+  EXPECT_FALSE(document().canUndo()) << "a switched-to design starts with an empty history";
+  EXPECT_EQ(nameBar().label()->text(), "Barn");
   const auto working = model::loadWorkingShed(store_);
   ASSERT_TRUE(working) << "the working shed was written before the switch";
   EXPECT_EQ(working->config, model::DEFAULTS());
 
   // An edit of the viewed design is marked, then written back a moment later.
-  controller_->setParam("WALL_HEIGHT", 9);
+  set("WALL_HEIGHT", 9);
   clickChevron();
   EXPECT_EQ(rows()[1], "Barn|12×20|current|●|") << "the dot marks unsaved changes";
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return session_->manager().library().designs()[0].config["WALL_HEIGHT"] == 9; }, 3000));
+  clock_.advance(DesignsSession::kSaveBackMs);
+  EXPECT_EQ(session_->manager().library().designs()[0].config["WALL_HEIGHT"], 9);
 
   // The working shed's row brings the working shed back.
   clickChevron();
   clickChevron();
   QTest::mouseClick(rowNamed("10x16 Shed"), Qt::LeftButton, {}, QPoint(10, 10));
-  EXPECT_EQ(controller_->currentConfig(), model::DEFAULTS());
+  EXPECT_EQ(record(), model::DEFAULTS());
   EXPECT_FALSE(session_->manager().activeDesignId());
 }
 
 TEST_F(DesignsSessionTest, NewShedKeepsTheDesignsItReplacesAndStartsOver) {
   // An edited working shed is kept under its name.
-  controller_->setParam("DEPTH", 20);
+  set("DEPTH", 20);
   clickChevron();
   QTest::mouseClick(session_->dropdown().findChild<QAbstractButton*>("snb-new"), Qt::LeftButton);
-  EXPECT_EQ(controller_->currentConfig(), model::DEFAULTS());
+  EXPECT_EQ(record(), model::DEFAULTS());
 
   // A named 12 × 20 design: saved under its name, with its last edits.
-  NameBar& bar = customize_->nameBar();
+  NameBar& bar = nameBar();
   QTest::mouseClick(bar.label(), Qt::LeftButton);
   QTest::keyClicks(bar.field(), "Barn");
   QTest::keyClick(bar.field(), Qt::Key_Return);
-  controller_->setParam("WIDTH", 12);
-  controller_->setParam("DEPTH", 20);
+  set("WIDTH", 12);
+  set("DEPTH", 20);
   events_.events.clear();
   clickChevron();
   QTest::mouseClick(session_->dropdown().findChild<QAbstractButton*>("snb-new"), Qt::LeftButton);
 
-  EXPECT_EQ(controller_->currentConfig(), model::DEFAULTS()) << "unnamed, 10 × 16";
-  EXPECT_FALSE(controller_->canUndo());
+  EXPECT_EQ(record(), model::DEFAULTS()) << "unnamed, 10 × 16";
+  EXPECT_FALSE(document().canUndo());
   EXPECT_FALSE(session_->manager().activeDesignId());
   EXPECT_EQ(bar.label()->text(), "10x16 Shed");
   const auto designs = session_->manager().library().designs();
@@ -165,34 +151,34 @@ TEST_F(DesignsSessionTest, CtrlSWritesTheDesignsFileButNotFromATextField) {
   ASSERT_TRUE(files_->openPath(path));
   EXPECT_EQ(files_->currentFile(), path);
 
-  controller_->setParam("WIDTH", 14);
-  window_->viewport().setFocus();
-  QTest::keyClick(&window_->viewport(), Qt::Key_S, Qt::ControlModifier);
+  set("WIDTH", 14);
+  view().setFocus();
+  QTest::keyClick(&view(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ((*model::readDesignFile(path.toStdString()).values)["WIDTH"], 14);
 
-  controller_->setParam("WIDTH", 15);
-  customize_->nameBar().editShedName();
-  QTest::keyClick(customize_->nameBar().field(), Qt::Key_S, Qt::ControlModifier);
+  set("WIDTH", 15);
+  nameBar().editShedName();
+  QTest::keyClick(nameBar().field(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ((*model::readDesignFile(path.toStdString()).values)["WIDTH"], 14);
 }
 
 TEST_F(DesignsSessionTest, EveryTemplateRoundTripsThroughAFile) {
   for (const model::Template& t : model::TEMPLATES()) {
     SCOPED_TRACE(std::string(t.id));
-    controller_->applyTemplate(std::string(t.id));
-    const model::ShedConfig saved = controller_->currentConfig();
+    document().applyTemplate(std::string(t.id));
+    const model::ShedConfig saved = record();
     const QString path = dir_.filePath(QString::fromUtf8(t.id.data(), int(t.id.size())) +
                                        QStringLiteral(".tindrel"));
     ASSERT_TRUE(files_->savePath(path));
-    controller_->postRestore(model::DEFAULTS());
+    document().load(model::DEFAULTS());
     ASSERT_TRUE(files_->openPath(path));
-    EXPECT_EQ(controller_->currentConfig(), saved);
+    EXPECT_EQ(record(), saved);
   }
 }
 
 TEST_F(DesignsSessionTest, AnInvalidFileLeavesTheDesignAndSaysWhere) {
-  controller_->setParam("WIDTH", 11);
-  const model::ShedConfig before = controller_->currentConfig();
+  set("WIDTH", 11);
+  const model::ShedConfig before = record();
   const QString path = dir_.filePath("broken.tindrel");
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -200,9 +186,9 @@ TEST_F(DesignsSessionTest, AnInvalidFileLeavesTheDesignAndSaysWhere) {
   file.close();
 
   EXPECT_FALSE(files_->openPath(path));
-  EXPECT_EQ(controller_->currentConfig(), before);
+  EXPECT_EQ(record(), before);
   EXPECT_TRUE(session_->manager().library().designs().empty());
-  EXPECT_TRUE(window_->appModal().isVisible());
+  EXPECT_TRUE(modal().isVisible());
   EXPECT_TRUE(modalText().contains(path + ": invalid JSON at line 2, column 3"))
       << modalText().toStdString();
 }
@@ -215,13 +201,13 @@ TEST_F(DesignsSessionTest, ADroppedFileOpensAndRecentFilesShowWhatIsGone) {
 
   QMimeData mime;
   mime.setUrls({QUrl::fromLocalFile(path)});
-  const QPoint at = window_->viewport().geometry().center();
+  const QPoint at = view().geometry().center();
   QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(window_.get(), &enter);
   EXPECT_TRUE(enter.isAccepted());
   QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(window_.get(), &drop);
-  EXPECT_EQ(controller_->currentConfig(), shed);
+  EXPECT_EQ(record(), shed);
   ASSERT_EQ(session_->manager().library().designs().size(), 1u);
   EXPECT_EQ(session_->manager().library().designs()[0].name, "dropped");
 

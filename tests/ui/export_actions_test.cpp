@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "loopback/manual_clock.h"
 #include "recording_event_sink.h"
 #include "ui/design/design_controller.h"
 
@@ -19,8 +20,10 @@ QByteArray fileStart(const QString& path, int bytes) {
 }
 
 TEST(ExportActions, WriteTheLiveDesignAndNameTheFileWhenTheyCannot) {
+  tindrel::testing::ManualClock clock;
   RecordingEventSink events;
-  DesignController controller(events);
+  DesignDocument document;
+  DesignController controller(document, events, clock);
   controller.start({});
   QTemporaryDir dir;
   QString error;

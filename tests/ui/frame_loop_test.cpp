@@ -9,25 +9,38 @@ namespace {
 
 class FrameLoopTest : public DesignerWindowTest {
  protected:
-  // Waits for the loop to stop, then checks that no frame is drawn for a while.
-  void expectIdle(const char* when) {
-    ViewportWidget& view = window_->viewport();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.frameLoopRunning(); }, 30000))
-        << "still drawing " << when;
-    const auto drawn = view.framesDrawn();
-    QTest::qWait(200);  // a dozen display refreshes
-    EXPECT_EQ(view.framesDrawn(), drawn) << "frames drawn while idle " << when;
+  // Runs display refreshes, with the events they cause and the test clock moving as the
+  // display's would, until the view stops ticking. Waits only for the view's OpenGL context,
+  // made on a worker thread.
+  bool runUntilIdle() {
+    constexpr int kRefreshMs = 16;
+    return QTest::qWaitFor(
+        [&] {
+          if (view().frameLoopRunning()) {
+            view().advanceFrame();
+            clock_.advance(kRefreshMs);
+          }
+          return !view().frameLoopRunning();
+        },
+        30000);
   }
 
-  // Expects `change` to restart the loop and the loop to stop again once it has shown it.
+  // The ticks stop once the picture is shown, and nothing draws after that.
+  void expectIdle(const char* when) {
+    ASSERT_TRUE(runUntilIdle()) << "still drawing " << when;
+    const auto drawn = view().framesDrawn();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view().frameLoopRunning()) << when;
+    EXPECT_EQ(view().framesDrawn(), drawn) << "frames drawn while idle " << when;
+  }
+
+  // Expects `change` to restart the ticks, draw, and stop again once it has shown it.
   void expectWakes(const char* what, const std::function<void()>& change) {
-    ViewportWidget& view = window_->viewport();
-    const auto drawn = view.framesDrawn();
+    const auto drawn = view().framesDrawn();
     change();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view.framesDrawn() > drawn; }, 30000))
-        << "no frame after " << what;
-    settle();
+    EXPECT_TRUE(view().frameLoopRunning()) << "no ticks after " << what;
     expectIdle(what);
+    EXPECT_GT(view().framesDrawn(), drawn) << "no frame after " << what;
   }
 };
 
@@ -37,10 +50,10 @@ TEST_F(FrameLoopTest, AnIdleViewStopsDrawingAndAnyChangeWakesIt) {
 
   expectWakes("a drag",
               [&] { drag(Qt::LeftButton, Qt::NoModifier, viewCentre(), QPoint(30, 10)); });
-  expectWakes("a rebuild", [&] {
-    controller_->currentConfig()["WIDTH"] = 12;
-    controller_->render();
-  });
+  expectWakes("a rebuild", [&] { document().apply(model::Edit::set("WIDTH", 12)); });
+  expectWakes("a dragged value",
+              [&] { document().apply(model::Edit::set("WIDTH", 13, model::UndoJoin::sameDrag)); });
+  document().endDrag();
   expectWakes("a hidden layer", [&] { controller_->toggleLayer("roof"); });
   expectWakes("a resize", [&] { window_->resize(1000, 700); });
 }
@@ -50,15 +63,14 @@ TEST_F(FrameLoopTest, AnIdleViewStopsDrawingAndAnyChangeWakesIt) {
 TEST_F(FrameLoopTest, TheFrameAfterAGlideIsFullQuality) {
   open();
   expectIdle("after start");
-  ViewportWidget& view = window_->viewport();
-  view.adaptiveQuality().recordFrame(gl::FrameQuality::full(), 500);
+  view().adaptiveQuality().recordFrame(gl::FrameQuality::full(), 500);
 
   bool cheapWhileGliding = false;
   std::uint64_t presented = 0;
-  const auto drawnBefore = view.framesDrawn();
-  const auto connection = QObject::connect(&view, &ViewportWidget::framePresented, [&] {
+  const auto drawnBefore = view().framesDrawn();
+  const auto connection = QObject::connect(&view(), &ViewportWidget::framePresented, [&] {
     ++presented;
-    if (!controller_->controls().settled() && !view.lastFrameQuality().isFull()) {
+    if (!view().controls().settled() && !view().lastFrameQuality().isFull()) {
       cheapWhileGliding = true;
     }
   });
@@ -68,9 +80,9 @@ TEST_F(FrameLoopTest, TheFrameAfterAGlideIsFullQuality) {
 
   EXPECT_TRUE(cheapWhileGliding);
   // Pictures are drawn one at a time: none is replaced before it has been on screen.
-  EXPECT_EQ(presented, view.framesDrawn() - drawnBefore);
-  EXPECT_TRUE(controller_->controls().settled());
-  EXPECT_TRUE(view.lastFrameQuality().isFull());
+  EXPECT_EQ(presented, view().framesDrawn() - drawnBefore);
+  EXPECT_TRUE(view().controls().settled());
+  EXPECT_TRUE(view().lastFrameQuality().isFull());
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ namespace {
 
 class MaterialsPanelTest : public DesignerWindowTest {
  protected:
-  MaterialsPanel& panel() { return window_->materialsPanel(); }
+  MaterialsPanel& panel() { return *element<MaterialsPanel>("materials-panel"); }
 
   QByteArray commandLineCsv(const QStringList& extra = {},
                             const QString& command = QStringLiteral("estimate")) {
@@ -42,7 +42,7 @@ class MaterialsPanelTest : public DesignerWindowTest {
   QString designFile(const QTemporaryDir& dir) {
     QFile design(dir.filePath("design.json"));
     EXPECT_TRUE(design.open(QIODevice::WriteOnly));
-    design.write(QByteArray::fromStdString(controller_->currentConfig().dump()));
+    design.write(QByteArray::fromStdString(record().dump()));
     return design.fileName();
   }
 
@@ -59,7 +59,7 @@ class MaterialsPanelTest : public DesignerWindowTest {
 
   // What the command line's takeoff lists as the cutting plan of the live design.
   QStringList expectedPlanLines() {
-    const engine::FramingResult framing = engine::buildFraming(controller_->currentConfig());
+    const engine::FramingResult framing = engine::buildFraming(record());
     QStringList lines;
     for (const materials::SizeTakeoff& size : materials::makeTakeoff(framing.memberList).sizes) {
       if (!size.sold) continue;
@@ -79,9 +79,9 @@ class MaterialsPanelTest : public DesignerWindowTest {
 
 TEST_F(MaterialsPanelTest, OpensFromItsButtonWithTheEstimateGroupedAndTotalled) {
   open();
-  QTest::mouseClick(window_->floatingActions().materials(), Qt::LeftButton);
+  QTest::mouseClick(actions().materials(), Qt::LeftButton);
   ASSERT_TRUE(panel().isVisible());
-  EXPECT_EQ(window_->activePanel(), QStringLiteral("materials"));
+  EXPECT_EQ(window_->activePanel(), Panel::materials);
   EXPECT_EQ(panel().total().text(), QStringLiteral("Total  $1738.86"));
 
   QTableWidget& table = panel().table();
@@ -95,16 +95,16 @@ TEST_F(MaterialsPanelTest, OpensFromItsButtonWithTheEstimateGroupedAndTotalled) 
   EXPECT_EQ(groups, (QStringList{"LUMBER", "SHEETS", "ROOFING", "TRIM", "HARDWARE"}));
 
   // Same rules as the layers panel: a press on the picture closes it, Layers replaces it.
-  QTest::mouseClick(&window_->viewport(), Qt::LeftButton, {}, QPoint(700, 500));
+  QTest::mouseClick(&view(), Qt::LeftButton, {}, QPoint(700, 500));
   EXPECT_FALSE(panel().isVisible());
-  QTest::mouseClick(window_->floatingActions().materials(), Qt::LeftButton);
-  QTest::mouseClick(window_->floatingActions().layers(), Qt::LeftButton);
+  QTest::mouseClick(actions().materials(), Qt::LeftButton);
+  QTest::mouseClick(actions().layers(), Qt::LeftButton);
   EXPECT_FALSE(panel().isVisible());
 }
 
 TEST_F(MaterialsPanelTest, EveryRebuildRefreshesIt) {
   open();
-  controller_->setParam("WIDTH", 12);
+  setParam("WIDTH", 12);
   EXPECT_EQ(panel().total().text(),
             QStringLiteral("Total  $%1").arg(controller_->estimate().totalCost, 0, 'f', 2));
   EXPECT_NE(panel().total().text(), QStringLiteral("Total  $1738.86"));
@@ -120,7 +120,7 @@ TEST_F(MaterialsPanelTest, TheExportedFileIsTheCommandLinesCsvByteForByte) {
   EXPECT_EQ(panel().status().text(), QStringLiteral("Saved materials.csv"));
 
   // The live design, not the defaults.
-  controller_->setParam("DEPTH", 20);
+  setParam("DEPTH", 20);
   ASSERT_TRUE(panel().exportCsv(path));
   EXPECT_EQ(contents(path), commandLineCsv({designFile(dir)}));
 
@@ -134,7 +134,7 @@ TEST_F(MaterialsPanelTest, TheExportedFileIsTheCommandLinesCsvByteForByte) {
 
 TEST_F(MaterialsPanelTest, TheLumberTabListsEveryBoardAndFollowsEachRebuild) {
   open();
-  QTest::mouseClick(window_->floatingActions().materials(), Qt::LeftButton);
+  QTest::mouseClick(actions().materials(), Qt::LeftButton);
   ASSERT_TRUE(panel().isVisible());
   QTabBar& tabs = panel().tabs();
 
@@ -170,12 +170,12 @@ TEST_F(MaterialsPanelTest, TheLumberTabListsEveryBoardAndFollowsEachRebuild) {
       << "the skids are longer than any 4x6 sold";
 
   // A parameter change rebuilds, and the tab shows the new design's plan.
-  QTest::mouseClick(window_->floatingActions().materials(), Qt::LeftButton);
-  controller_->setParam("WIDTH", 14);
-  QTest::mouseClick(window_->floatingActions().materials(), Qt::LeftButton);
+  QTest::mouseClick(actions().materials(), Qt::LeftButton);
+  setParam("WIDTH", 14);
+  QTest::mouseClick(actions().materials(), Qt::LeftButton);
   ASSERT_TRUE(panel().lumber().isVisible());
   EXPECT_EQ(planLines(), expectedPlanLines());
-  controller_->setParam("DEPTH", 10);
+  setParam("DEPTH", 10);
   EXPECT_EQ(planLines(), expectedPlanLines()) << "refreshed while shown";
   EXPECT_NE(planLines(), defaults);
 }

@@ -8,6 +8,7 @@
 
 #include "model/catalog.h"
 #include "model/working_snapshot.h"
+#include "ui/design/design_document.h"
 #include "widget_test.h"
 
 namespace tindrel::ui {
@@ -29,10 +30,10 @@ class NameBarTest : public WidgetTest {
  protected:
   void SetUp() override {
     WidgetTest::SetUp();
-    bar_ = show(new NameBar(record_));
+    bar_ = show(new NameBar(document_));
     // Naming as the designer does it.
     QObject::connect(bar_, &NameBar::nameCommitted, [this](const QString& text) {
-      model::commitShedName(record_, text.toStdString());
+      document_.apply(model::nameEdit(text.toStdString()));
     });
   }
 
@@ -46,7 +47,7 @@ class NameBarTest : public WidgetTest {
     QTest::keyClick(bar_->field(), finish);
   }
 
-  model::ShedConfig record_ = model::DEFAULTS();
+  DesignDocument document_;
   NameBar* bar_ = nullptr;
 };
 
@@ -56,30 +57,30 @@ TEST_F(NameBarTest, LabelFollowsTheRecord) {
   EXPECT_EQ(bar_->label()->text(), "10x16 Shed");
   EXPECT_FALSE(bar_->field()->isVisible());
   EXPECT_EQ(bar_->field()->placeholderText(), "10x16 Shed");
-  record_["WIDTH"] = 12;
-  EXPECT_TRUE(QTest::qWaitFor([&] { return bar_->label()->text() == "12x16 Shed"; }, 3000));
+  document_.apply(model::Edit::set("WIDTH", 12));
+  EXPECT_EQ(bar_->label()->text(), "12x16 Shed");
 }
 
 TEST_F(NameBarTest, EnterCommitsTheTrimmedNameAndTheDefaultNameClearsIt) {
   typeName("  Tool shed  ", Qt::Key_Return);
   EXPECT_FALSE(bar_->editing());
   EXPECT_FALSE(bar_->field()->isVisible());
-  EXPECT_EQ(record_["NAME"], "Tool shed");
+  EXPECT_EQ(document_.record()["NAME"], "Tool shed");
   EXPECT_EQ(bar_->label()->text(), "Tool shed");
 
   typeName("10x16 Shed", Qt::Key_Enter);
-  EXPECT_FALSE(record_.contains("NAME"));
+  EXPECT_FALSE(document_.record().contains("NAME"));
   EXPECT_EQ(bar_->label()->text(), "10x16 Shed");
 }
 
 TEST_F(NameBarTest, EscapeKeepsTheNameAsItWas) {
   typeName("Scratch", Qt::Key_Escape);
-  EXPECT_FALSE(record_.contains("NAME"));  // unnamed stays unnamed
+  EXPECT_FALSE(document_.record().contains("NAME"));  // unnamed stays unnamed
   EXPECT_FALSE(bar_->field()->isVisible());
 
-  record_["NAME"] = "Potting shed";
+  document_.apply(model::nameEdit("Potting shed"));
   typeName("Other", Qt::Key_Escape);
-  EXPECT_EQ(record_["NAME"], "Potting shed");
+  EXPECT_EQ(document_.record()["NAME"], "Potting shed");
 }
 
 TEST_F(NameBarTest, LeavingTheFieldCommitsIt) {
@@ -91,7 +92,7 @@ TEST_F(NameBarTest, LeavingTheFieldCommitsIt) {
   QTest::keyClicks(bar_->field(), "Left by focus");
   elsewhere->setFocus(Qt::MouseFocusReason);
   EXPECT_FALSE(bar_->editing());
-  EXPECT_EQ(record_["NAME"], "Left by focus");
+  EXPECT_EQ(document_.record()["NAME"], "Left by focus");
 }
 
 TEST_F(NameBarTest, KeysInTheFieldReachNoWorkspaceShortcut) {

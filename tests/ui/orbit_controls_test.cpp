@@ -44,7 +44,7 @@ TEST_F(DesignerWindowTest, DragsRotateOrPanByButtonAndModifier) {
     settle();
     const scene::Vec3 target = camera().target;
     const scene::Vec3 before = offset();
-    const int height = window_->viewport().height();
+    const int height = view().height();
     // A quarter of the view's height, to the right.
     drag(c.button, c.modifiers, viewCentre(), QPoint(height / 4, 0));
     settle();
@@ -52,10 +52,10 @@ TEST_F(DesignerWindowTest, DragsRotateOrPanByButtonAndModifier) {
     if (c.pans) {
       expectNear(offset(), before, kTolerance, "a pan keeps the view direction and distance");
       // The point at the target's depth followed the pointer.
-      const scene::ScreenPoint seen = scene::projectToScreen(
-          camera(), target, window_->viewport().width(), window_->viewport().height());
-      EXPECT_NEAR(seen.x, window_->viewport().width() / 2.0 + height / 4, 0.5);
-      EXPECT_NEAR(seen.y, window_->viewport().height() / 2.0, 0.5);
+      const scene::ScreenPoint seen =
+          scene::projectToScreen(camera(), target, view().width(), view().height());
+      EXPECT_NEAR(seen.x, view().width() / 2.0 + height / 4, 0.5);
+      EXPECT_NEAR(seen.y, view().height() / 2.0, 0.5);
     } else {
       expectNear(camera().target, target, kTolerance, "rotation keeps the target");
       // Dragging right swings the camera clockwise seen from above: the model turns right.
@@ -68,7 +68,7 @@ TEST_F(DesignerWindowTest, DragsRotateOrPanByButtonAndModifier) {
 TEST_F(DesignerWindowTest, ADragGlidesToAStopThroughDamping) {
   open();
   settle();
-  ViewportWidget& view = window_->viewport();
+  ViewportWidget& view = this->view();
   const scene::Vec3 before = offset();
   const auto turnedSoFar = [&] {
     return std::atan2(before.y, before.x) - std::atan2(offset().y, offset().x);
@@ -100,7 +100,7 @@ TEST_F(DesignerWindowTest, WheelAndMiddleDragDollyByTheirFactor) {
   };
   const auto wheel = [this](QPoint pixels, QPoint angle) {
     return [this, pixels, angle] {
-      ViewportWidget& view = window_->viewport();
+      ViewportWidget& view = this->view();
       const QPointF at = viewCentre();
       QWheelEvent event(at, view.mapToGlobal(at), pixels, angle, Qt::NoButton, Qt::NoModifier,
                         Qt::NoScrollPhase, false);
@@ -130,14 +130,15 @@ TEST_F(DesignerWindowTest, WheelAndMiddleDragDollyByTheirFactor) {
 TEST_F(DesignerWindowTest, DisabledControlsIgnoreThePointer) {
   open();
   settle();
-  controller_->controls().enabled = false;
+  view().controls().enabled = false;
   const scene::Vec3 position = camera().position;
   drag(Qt::LeftButton, Qt::NoModifier, viewCentre(), QPoint(200, 50));
   drag(Qt::RightButton, Qt::NoModifier, viewCentre(), QPoint(200, 50));
-  QTest::qWait(100);
+  EXPECT_TRUE(view().controls().settled()) << "no motion was taken in";
+  settle();
   EXPECT_EQ(camera().position, position);
 
-  controller_->controls().enabled = true;
+  view().controls().enabled = true;
   drag(Qt::LeftButton, Qt::NoModifier, viewCentre(), QPoint(200, 50));
   settle();
   EXPECT_FALSE(camera().position == position) << "switched back on, the drag turns it";
@@ -173,7 +174,7 @@ class Fingers {
 TEST_F(DesignerWindowTest, OneFingerRotatesAndTwoFingersPinchToDolly) {
   open();
   settle();
-  ViewportWidget& view = window_->viewport();
+  ViewportWidget& view = this->view();
   Fingers fingers(view);
   const QPoint centre = viewCentre();
   constexpr int kSteps = 10;

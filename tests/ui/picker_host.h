@@ -1,6 +1,6 @@
 #pragma once
-// Shared by the picker tests: a dark window the pickers open in, the live record with a real
-// undo history, and the few lines the designer's controller runs for each picker edit.
+// Shared by the picker tests: a dark window the pickers open in and a real design document
+// the pickers edit.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,9 +13,9 @@
 
 #include "analytics/usage_event_sink.h"
 #include "model/catalog.h"
-#include "model/undo_history.h"
 #include "presenters/picker_edits.h"
 #include "slider_drag.h"
+#include "ui/design/design_document.h"
 
 namespace tindrel::ui {
 
@@ -46,18 +46,15 @@ class PickerHostTest : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
-  // What the controller does with a picker's edit: snapshot, change, textures, rebuild.
-  void applyEdit(const presenters::PickerEdit& edit) {
-    history_.snapshot(record_);
-    presenters::applyPickerEdit(record_, edit);
-    if (edit.invalidateTextures) ++textureInvalidations_;
-    ++rebuilds_;
-  }
+  // What the customize panel does with a colour picker's choice.
   auto colorSetter(model::ColorKind kind) {
     return [this, kind](const std::string& hex) {
-      if (auto edit = presenters::colorEdit(record_, kind, hex)) applyEdit(*edit);
+      if (auto edit = presenters::colorEdit(document_.record(), kind, hex)) {
+        document_.apply(edit->toEdit());
+      }
     };
   }
+  const model::ShedConfig& record() const { return document_.record(); }
 
   // Lets closed popovers go, as the event loop would between two user actions.
   static void settle() {
@@ -65,11 +62,8 @@ class PickerHostTest : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
+  DesignDocument document_;
   std::unique_ptr<QWidget> window_;
-  model::ShedConfig record_ = model::DEFAULTS();
-  model::UndoHistory history_;
-  int rebuilds_ = 0;
-  int textureInvalidations_ = 0;
   RecordedEvents events_;
 };
 

@@ -9,12 +9,11 @@
 #include <QVBoxLayout>
 
 #include "picker_host.h"
+#include "ui/popovers/choice_picker.h"
 #include "ui/popovers/color_picker.h"
 #include "ui/popovers/picker_slot.h"
 #include "ui/popovers/popover_frame.h"
 #include "ui/popovers/ref_menu.h"
-#include "ui/popovers/roof_picker.h"
-#include "ui/popovers/siding_picker.h"
 #include "ui/popovers/template_grid.h"
 #include "ui/popovers/value_popover.h"
 
@@ -36,14 +35,14 @@ class PickersGallery : public PickerHostTest {
 TEST_F(PickersGallery, DISABLED_EveryPickerNearEveryEdge) {
   window_->resize(1400, 900);
   settle();
-  record_["SIDING_COLOR"] = "#2c3a4a";
-  record_["TRIM_COLOR"] = "#ECE9E0";
+  document_.apply(model::Edit::set("SIDING_COLOR", "#2c3a4a"));
+  document_.apply(model::Edit::set("TRIM_COLOR", "#ECE9E0"));
 
   // The picker panel as the workspace would host it, shown here for review.
   PopoverFrame panel("config-panel", "PICKER", true, window_.get());
   panel.setGeometry(12, 12, 320, 560);
-  auto* siding = new SidingPicker(record_, nullptr, &panel);
-  auto* roof = new RoofPicker(record_, nullptr, &panel);
+  auto* siding = ChoicePicker::sidingPicker(document_, nullptr, &panel);
+  auto* roof = ChoicePicker::roofPicker(document_, nullptr, &panel);
   auto* grid = new TemplateGrid("workshop", nullptr, &panel);
   for (QWidget* area : std::initializer_list<QWidget*>{siding, roof, grid}) {
     panel.body()->addWidget(area);
@@ -56,8 +55,8 @@ TEST_F(PickersGallery, DISABLED_EveryPickerNearEveryEdge) {
   RefMenuSlot menus(window_.get());
 
   // 1: top and right edges.
-  colors.openColorPicker("siding", record_, QRect(350, 12, 200, 24), nullptr);
-  values.openParamPicker("WIDTH", record_, QRect(1360, 40, 30, 20), nullptr);
+  colors.openColorPicker("siding", record(), QRect(350, 12, 200, 24), nullptr);
+  values.openParamPicker("WIDTH", record(), QRect(1360, 40, 30, 20), nullptr);
   menus.openRefMenu({{{"south", "Front wall", true, false},
                       {"door-1", "Door 1", false, true},
                       {"east", "Right wall", false, false}},
@@ -66,7 +65,7 @@ TEST_F(PickersGallery, DISABLED_EveryPickerNearEveryEdge) {
   save(1);
 
   // 2: bottom and left edges.
-  colors.openColorPicker("trim", record_, QRect(700, 860, 200, 24), nullptr);
+  colors.openColorPicker("trim", record(), QRect(700, 860, 200, 24), nullptr);
   values.openAdHocPicker({.id = "door-width",
                           .label = "Door Width",
                           .unit = "\"",
@@ -82,8 +81,8 @@ TEST_F(PickersGallery, DISABLED_EveryPickerNearEveryEdge) {
   save(2);
 
   // 3: the shingle picker (no custom colour) and a centred popover without anchor.
-  colors.openColorPicker("shingle", record_, QRect(360, 200, 200, 24), nullptr);
-  values.openParamPicker("RIDGE_POSITION", record_, std::nullopt, nullptr);
+  colors.openColorPicker("shingle", record(), QRect(360, 200, 200, 24), nullptr);
+  values.openParamPicker("RIDGE_POSITION", record(), std::nullopt, nullptr);
   menus.close();
   save(3);
 }

@@ -9,11 +9,10 @@
 
 #include "picker_host.h"
 #include "ui/popovers/choice_button.h"
+#include "ui/popovers/choice_picker.h"
 #include "ui/popovers/color_picker.h"
 #include "ui/popovers/picker_slot.h"
 #include "ui/popovers/ref_menu.h"
-#include "ui/popovers/roof_picker.h"
-#include "ui/popovers/siding_picker.h"
 #include "ui/popovers/template_grid.h"
 #include "ui/popovers/value_popover.h"
 
@@ -45,7 +44,7 @@ class PickersTest : public PickerHostTest {
   }
 
   ColorPicker* openColor(const char* kind) {
-    return colors_->openColorPicker(kind, record_, QRect(20, 20, 200, 24),
+    return colors_->openColorPicker(kind, record(), QRect(20, 20, 200, 24),
                                     colorSetter(model::colorKindNamed(kind)));
   }
   void click(QWidget* widget) {
@@ -63,19 +62,18 @@ TEST_F(PickersTest, SidingPresetsMarkAndStoreTheColour) {
   EXPECT_EQ(picker->customField()->text(), "#c4b59c");
 
   click(picker->presetButtons()[7]);
-  EXPECT_EQ(record_["SIDING_COLOR"], "#2c3a4a");
-  EXPECT_EQ(history_.undoDepth(), 1u);
-  EXPECT_EQ(rebuilds_, 1);
-  EXPECT_EQ(textureInvalidations_, 1);
+  EXPECT_EQ(record()["SIDING_COLOR"], "#2c3a4a");
+  EXPECT_EQ(document_.history().undoDepth(), 1u);
   EXPECT_EQ(marked(picker->presetButtons()), QStringList{"Naval"});
   EXPECT_EQ(picker->customField()->text(), "#2c3a4a");
 
   click(picker->presetButtons()[7]);  // Naval again: nothing
-  EXPECT_EQ(history_.undoDepth(), 1u);
-  EXPECT_EQ(rebuilds_, 1);
+  EXPECT_EQ(document_.history().undoDepth(), 1u);
+  EXPECT_EQ(document_.revision(), 1u);
   EXPECT_EQ(marked(picker->presetButtons()), QStringList{"Naval"});  // still marked
 
-  EXPECT_EQ(history_.undo(record_).value().contains("SIDING_COLOR"), false);
+  ASSERT_TRUE(document_.undo());
+  EXPECT_EQ(record().contains("SIDING_COLOR"), false);
 }
 
 TEST_F(PickersTest, CustomColourFieldOnlyForSidingAndTrim) {
@@ -100,8 +98,8 @@ TEST_F(PickersTest, CustomColourFieldOnlyForSidingAndTrim) {
 }
 
 TEST_F(PickersTest, SnowboundIsMarkedInSidingAndTrimIgnoringCase) {
-  record_["SIDING_COLOR"] = "#ece9e0";
-  record_["TRIM_COLOR"] = "#ECE9E0";
+  document_.apply(model::Edit::set("SIDING_COLOR", "#ece9e0"));
+  document_.apply(model::Edit::set("TRIM_COLOR", "#ECE9E0"));
   EXPECT_EQ(marked(openColor("siding")->presetButtons()), QStringList{"Snowbound"});
   EXPECT_EQ(marked(openColor("trim")->presetButtons()), QStringList{"Snowbound"});
   colors_->refreshColorPicker("trim", "#2C3A4A");
@@ -115,10 +113,8 @@ TEST_F(PickersTest, TypedHexAndColourDialogSetTheTrimColour) {
   QLineEdit* field = picker->customField();
   field->selectAll();
   QTest::keyClicks(field, "12AB34");
-  EXPECT_EQ(record_["TRIM_COLOR"], "#12ab34");
-  EXPECT_EQ(history_.undoDepth(), 1u);  // incomplete codes set nothing
-  EXPECT_EQ(textureInvalidations_, 0);  // the trim colour keeps the textures
-  EXPECT_EQ(rebuilds_, 1);
+  EXPECT_EQ(record()["TRIM_COLOR"], "#12ab34");
+  EXPECT_EQ(document_.history().undoDepth(), 1u);  // incomplete codes set nothing
   EXPECT_TRUE(marked(picker->presetButtons()).isEmpty());
 
   click(picker->customSwatch());
@@ -128,7 +124,7 @@ TEST_F(PickersTest, TypedHexAndColourDialogSetTheTrimColour) {
   dialog->setCurrentColor(QColor("#2c3a4a"));
   dialog->accept();
   settle();
-  EXPECT_EQ(record_["TRIM_COLOR"], "#2c3a4a");
+  EXPECT_EQ(record()["TRIM_COLOR"], "#2c3a4a");
   EXPECT_EQ(marked(picker->presetButtons()), QStringList{"Naval"});
   EXPECT_EQ(field->text(), "#2c3a4a");
 
@@ -136,7 +132,7 @@ TEST_F(PickersTest, TypedHexAndColourDialogSetTheTrimColour) {
   picker->colorDialog()->setCurrentColor(QColor("#ffffff"));
   picker->colorDialog()->reject();  // cancelling puts the colour back
   settle();
-  EXPECT_EQ(record_["TRIM_COLOR"], "#2c3a4a");
+  EXPECT_EQ(record()["TRIM_COLOR"], "#2c3a4a");
 }
 
 TEST_F(PickersTest, ReferenceMenuPicksActiveAndIgnoresDisabledItems) {
@@ -171,8 +167,7 @@ TEST_F(PickersTest, ReferenceMenuPicksActiveAndIgnoresDisabledItems) {
 }
 
 TEST_F(PickersTest, SidingTypeChangesOnlyWhenDifferent) {
-  SidingPicker picker(record_, &events_, window_.get());
-  picker.applyEdit = [this](const presenters::PickerEdit& e) { applyEdit(e); };
+  ChoicePicker& picker = *ChoicePicker::sidingPicker(document_, &events_, window_.get());
   picker.show();
   ASSERT_EQ(picker.buttons().size(), 1);
   ChoiceButton* t111 = picker.buttons()[0];
@@ -183,33 +178,29 @@ TEST_F(PickersTest, SidingTypeChangesOnlyWhenDifferent) {
 
   click(t111);  // already current: nothing, no event
   EXPECT_TRUE(t111->isChecked());
-  EXPECT_EQ(history_.undoDepth(), 0u);
-  EXPECT_EQ(rebuilds_, 0);
+  EXPECT_EQ(document_.revision(), 0u);
   EXPECT_TRUE(events_.events.empty());
 
-  record_["SIDING"] = "cedar";
-  picker.update();
-  EXPECT_FALSE(t111->isChecked());
+  document_.load(model::Json::parse(R"({"SIDING": "cedar"})"));
+  EXPECT_FALSE(t111->isChecked()) << "the picker follows the document";
   click(t111);
-  EXPECT_EQ(record_["SIDING"], "T1-11");
+  EXPECT_EQ(record()["SIDING"], "T1-11");
   EXPECT_TRUE(t111->isChecked());
-  EXPECT_EQ(history_.undoDepth(), 1u);
-  EXPECT_EQ(rebuilds_, 1);
+  EXPECT_EQ(document_.history().undoDepth(), 1u);
   ASSERT_EQ(events_.events.size(), 1u);
   EXPECT_EQ(events_.events[0].first, "siding_changed");
   EXPECT_EQ(events_.events[0].second["old_value"], "cedar");
 }
 
 TEST_F(PickersTest, RoofStyleAndTemplateCards) {
-  RoofPicker roof(record_, &events_, window_.get());
-  roof.applyEdit = [this](const presenters::PickerEdit& e) { applyEdit(e); };
+  ChoicePicker& roof = *ChoicePicker::roofPicker(document_, &events_, window_.get());
   roof.show();
   EXPECT_EQ(marked(roof.buttons()), QStringList{"Gable"});
   click(roof.buttons()[1]);
   click(roof.buttons()[1]);  // the current style again: nothing
-  EXPECT_EQ(record_["ROOF_TYPE"], "shed");
+  EXPECT_EQ(record()["ROOF_TYPE"], "shed");
   EXPECT_EQ(marked(roof.buttons()), QStringList{"Shed"});
-  EXPECT_EQ(history_.undoDepth(), 1u);
+  EXPECT_EQ(document_.history().undoDepth(), 1u);
   ASSERT_EQ(events_.events.size(), 1u);
   EXPECT_EQ(events_.events[0].second,
             (nlohmann::json{{"old_value", "gable"}, {"new_value", "shed"}}));
@@ -233,13 +224,13 @@ TEST_F(PickersTest, RoofStyleAndTemplateCards) {
 TEST_F(PickersTest, EveryControlHasItsAccessibleNameAndRole) {
   PickerSlot values(window_.get());
   RefMenuSlot menus(window_.get());
-  SidingPicker siding(record_, nullptr, window_.get());
-  RoofPicker roof(record_, nullptr, window_.get());
+  ChoicePicker& siding = *ChoicePicker::sidingPicker(document_, nullptr, window_.get());
+  ChoicePicker& roof = *ChoicePicker::roofPicker(document_, nullptr, window_.get());
   TemplateGrid grid("garden-shed", nullptr, window_.get());
   const std::vector<QWidget*> roots = {
       openColor("siding"),
       [&] {
-        values.openParamPicker("WALL_HEIGHT", record_, std::nullopt, nullptr);
+        values.openParamPicker("WALL_HEIGHT", record(), std::nullopt, nullptr);
         return static_cast<QWidget*>(values.popover());
       }(),
       menus.openRefMenu({{{"a", "Left", false, false}, {"b", "Right", false, true}}, nullptr},

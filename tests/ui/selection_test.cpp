@@ -20,16 +20,13 @@ class SelectionTest : public DesignerWindowTest {
  protected:
   // Where a point of the model shows in the view.
   QPoint screenOf(const scene::Vec3& world) {
-    ViewportWidget& view = window_->viewport();
     const scene::ScreenPoint p =
-        scene::projectToScreen(camera(), world, view.width(), view.height());
+        scene::projectToScreen(camera(), world, view().width(), view().height());
     EXPECT_TRUE(p.inFront);
     return QPoint(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
   }
 
-  void clickView(QPoint at) {
-    QTest::mouseClick(&window_->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-  }
+  void clickView(QPoint at) { QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, at); }
 
   // A point on the outer face of the front wall, left of the door, halfway up.
   scene::Vec3 frontWallPoint() {
@@ -41,7 +38,7 @@ class SelectionTest : public DesignerWindowTest {
   scene::Vec3 openingCentre(const std::string& type, int index) {
     const auto* geometry = controller_->selectionGeometry();
     EXPECT_NE(geometry, nullptr);
-    const model::ShedConfig& design = controller_->currentConfig();
+    const model::ShedConfig& design = record();
     const double width = design["WIDTH"].get<double>();
     const double depth = design["DEPTH"].get<double>();
     for (const auto& opening : geometry->meta.openings) {
@@ -58,7 +55,7 @@ class SelectionTest : public DesignerWindowTest {
   }
 
   QPushButton* panelButton(const QString& accessibleName) {
-    for (QPushButton* button : window_->selectionPanel().findChildren<QPushButton*>()) {
+    for (QPushButton* button : panel().findChildren<QPushButton*>()) {
       if (button->isVisible() && button->accessibleName() == accessibleName) return button;
     }
     ADD_FAILURE() << "no button " << accessibleName.toStdString() << " in the panel";
@@ -67,7 +64,7 @@ class SelectionTest : public DesignerWindowTest {
 
   QStringList panelActionTexts() {
     QStringList texts;
-    for (QPushButton* button : window_->selectionPanel().findChildren<QPushButton*>()) {
+    for (QPushButton* button : panel().findChildren<QPushButton*>()) {
       if (button->isVisible() && button->property("selectionAction").toBool()) {
         texts << button->accessibleName();
       }
@@ -81,14 +78,14 @@ class SelectionTest : public DesignerWindowTest {
   }
 
   void designWith(const char* key, model::Json entries) {
-    controller_->currentConfig()[key] = std::move(entries);
-    controller_->render();
+    document().apply(model::Edit::set(key, std::move(entries)));
   }
+  SelectionPanel& panel() { return *element<SelectionPanel>("selection-panel"); }
 };
 
 TEST_F(SelectionTest, ClickOnTheFrontWallSelectsItWithItsActions) {
   open();
-  EXPECT_FALSE(window_->selectionPanel().isVisible());
+  EXPECT_FALSE(panel().isVisible());
   clickView(screenOf(frontWallPoint()));
 
   ASSERT_EQ(selectedLabel(), "Front Wall");
@@ -100,8 +97,8 @@ TEST_F(SelectionTest, ClickOnTheFrontWallSelectsItWithItsActions) {
   EXPECT_TRUE(offered.contains("+ Window"));
   EXPECT_EQ(panelActionTexts(), offered) << "one button per action, in order";
 
-  EXPECT_TRUE(window_->selectionPanel().isVisible());
-  EXPECT_EQ(window_->selectionPanel().header()->text(), "FRONT WALL");
+  EXPECT_TRUE(panel().isVisible());
+  EXPECT_EQ(panel().header()->text(), "FRONT WALL");
   EXPECT_EQ(controller_->selectionOutline().size(), 12u * 6) << "twelve box edges";
   ASSERT_EQ(events_.count("object_selected"), 1);
   EXPECT_EQ(events_.events.back().properties,
@@ -112,29 +109,29 @@ TEST_F(SelectionTest, AddWindowPlacesItInTheLargestGapAndSelectsIt) {
   open();
   clickView(screenOf(frontWallPoint()));
   ASSERT_EQ(selectedLabel(), "Front Wall");
-  const std::size_t stepsBefore = controller_->history().undoDepth();
+  const std::size_t stepsBefore = document().history().undoDepth();
 
   QTest::mouseClick(panelButton("+ Window"), Qt::LeftButton);
 
-  const model::Json& windows = controller_->currentConfig()["WINDOWS"];
+  const model::Json& windows = record()["WINDOWS"];
   ASSERT_EQ(windows.size(), 1u);
   EXPECT_EQ(windows[0]["wall"], "south");
   EXPECT_EQ(windows[0]["width"], 18);
   EXPECT_EQ(windows[0]["height"], 23);
-  EXPECT_EQ(controller_->history().undoDepth(), stepsBefore + 1);
+  EXPECT_EQ(document().history().undoDepth(), stepsBefore + 1);
   ASSERT_TRUE(controller_->selection());
   EXPECT_EQ(controller_->selection()->type, "window");
   EXPECT_EQ(controller_->selection()->index, 0);
   EXPECT_EQ(controller_->selectionOutline().size(), 12u * 6);
   EXPECT_EQ(events_.count("opening_added"), 1);
-  EXPECT_TRUE(window_->selectionPanel().isVisible());
+  EXPECT_TRUE(panel().isVisible());
   EXPECT_NE(panelButton("Delete"), nullptr);
 }
 
 TEST_F(SelectionTest, ReleaseMoreThanFivePixelsAwayIsADragAndSelectsNothing) {
   open();
   const QPoint at = screenOf(frontWallPoint());
-  ViewportWidget& view = window_->viewport();
+  ViewportWidget& view = this->view();
 
   QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, at);
   QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, at + QPoint(4, 4));
@@ -157,30 +154,30 @@ TEST_F(SelectionTest, DeletingTheMiddleOfThreeWindowsMovesTheLastDownAndClearsTh
     clickView(screenOf(openingCentre("window", 1)));
     ASSERT_EQ(selectedLabel(), "Window (Right wall)");
     EXPECT_EQ(controller_->selection()->index, 1);
-    const std::size_t stepsBefore = controller_->history().undoDepth();
+    const std::size_t stepsBefore = document().history().undoDepth();
 
     if (withKey) {
-      QTest::keyClick(&window_->viewport(), Qt::Key_Delete);
+      QTest::keyClick(&view(), Qt::Key_Delete);
     } else {
       QTest::mouseClick(panelButton("Delete"), Qt::LeftButton);
     }
 
-    const model::Json& windows = controller_->currentConfig()["WINDOWS"];
+    const model::Json& windows = record()["WINDOWS"];
     ASSERT_EQ(windows.size(), 2u);
     EXPECT_EQ(windows[1]["x_center_pct"], 80) << "the last window is now at index 1";
     EXPECT_FALSE(controller_->hasSelection());
     EXPECT_TRUE(controller_->selectionOutline().empty()) << "no outline remains";
-    EXPECT_FALSE(window_->selectionPanel().isVisible());
-    EXPECT_EQ(controller_->history().undoDepth(), stepsBefore + 1);
-    controller_->doUndo();
-    ASSERT_EQ(controller_->currentConfig()["WINDOWS"].size(), 3u);
+    EXPECT_FALSE(panel().isVisible());
+    EXPECT_EQ(document().history().undoDepth(), stepsBefore + 1);
+    document().undo();
+    ASSERT_EQ(record()["WINDOWS"].size(), 3u);
   }
   EXPECT_EQ(events_.count("opening_removed"), 2);
 }
 
 TEST_F(SelectionTest, PartsOnAHiddenLayerCannotBePickedAndTheClickReachesWhatIsBehind) {
   open();
-  const model::ShedConfig& design = controller_->currentConfig();
+  const model::ShedConfig& design = record();
   // High on the back wall's inside: from the start camera the roof lies in front of it.
   const QPoint at = screenOf({design["WIDTH"].get<double>() / 2, design["DEPTH"].get<double>(),
                               controller_->zEave() - 1.5});
@@ -201,18 +198,19 @@ TEST_F(SelectionTest, SingleDoorMadeDoubleBecomesSixtyFourInchesWide) {
                         {"x_center_pct", 50}}});
   clickView(screenOf(openingCentre("door", 0)));
   ASSERT_EQ(selectedLabel(), "Door (Front wall)");
-  const std::size_t stepsBefore = controller_->history().undoDepth();
+  const std::size_t stepsBefore = document().history().undoDepth();
 
   QTest::mouseClick(panelButton("Type: Double"), Qt::LeftButton);
 
-  EXPECT_EQ(controller_->currentConfig()["DOORS"][0]["type"], "double");
-  EXPECT_EQ(controller_->currentConfig()["DOORS"][0]["width"], 64);
-  EXPECT_EQ(controller_->history().undoDepth(), stepsBefore + 1);
+  EXPECT_EQ(record()["DOORS"][0]["type"], "double");
+  EXPECT_EQ(record()["DOORS"][0]["width"], 64);
+  EXPECT_EQ(document().history().undoDepth(), stepsBefore + 1);
   // The door is selected again a moment later, from the new design.
-  QTRY_COMPARE(QString::fromStdString(selectedLabel()), QStringLiteral("Door (south wall)"));
-  EXPECT_TRUE(window_->selectionPanel().isVisible());
+  clock_.advance(selection::kReselectAfterToggleMs);
+  EXPECT_EQ(selectedLabel(), "Door (south wall)");
+  EXPECT_TRUE(panel().isVisible());
   EXPECT_TRUE(panelButton("Type: Double")->isChecked());
-  for (QPushButton* button : window_->selectionPanel().findChildren<QPushButton*>()) {
+  for (QPushButton* button : panel().findChildren<QPushButton*>()) {
     EXPECT_FALSE(button->isVisible() && button->accessibleName().startsWith("Swing"))
         << "a double door has no swing";
   }
@@ -222,13 +220,13 @@ TEST_F(SelectionTest, EscapeClearsTheSelectionAndTheCloseControlToo) {
   open();
   clickView(screenOf(frontWallPoint()));
   ASSERT_TRUE(controller_->hasSelection());
-  QTest::keyClick(&window_->viewport(), Qt::Key_Escape);
+  QTest::keyClick(&view(), Qt::Key_Escape);
   EXPECT_FALSE(controller_->hasSelection());
-  EXPECT_FALSE(window_->selectionPanel().isVisible());
+  EXPECT_FALSE(panel().isVisible());
 
   clickView(screenOf(frontWallPoint()));
   ASSERT_TRUE(controller_->hasSelection());
-  QTest::mouseClick(window_->selectionPanel().closeButton(), Qt::LeftButton);
+  QTest::mouseClick(panel().closeButton(), Qt::LeftButton);
   EXPECT_FALSE(controller_->hasSelection());
   EXPECT_TRUE(controller_->selectionOutline().empty());
 }
@@ -237,26 +235,28 @@ TEST_F(SelectionTest, DragsInOneOpenDoorWidthPopoverAreOneUndoStep) {
   open();
   clickView(screenOf(openingCentre("door", 0)));
   ASSERT_EQ(selectedLabel(), "Door (Front wall)");
-  const std::size_t stepsBefore = controller_->history().undoDepth();
+  const std::size_t stepsBefore = document().history().undoDepth();
 
   QTest::mouseClick(panelButton("Dimensions: 36\""), Qt::LeftButton);
-  PickerSlot& slot = window_->pickerSlot();
-  ASSERT_TRUE(slot.isOpen());
-  EXPECT_TRUE(slot.isAdHoc());
-  StepSlider* slider = slot.popover()->slider();
+  ValuePopover* popover = element<ValuePopover>(ValuePopover::kObjectName);
+  ASSERT_NE(popover, nullptr);
+  StepSlider* slider = popover->slider();
   const int start = slider->value();
   dragSlider(slider, start, start + 3);
   dragSlider(slider, start + 3, start + 1);
-  const double widened = controller_->currentConfig()["DOORS"][0]["width"].get<double>();
+  const double widened = record()["DOORS"][0]["width"].get<double>();
   EXPECT_GT(widened, 36);
-  EXPECT_EQ(controller_->history().undoDepth(), stepsBefore + 1) << "both drags, one step";
-  QTRY_COMPARE(QString::fromStdString(selectedLabel()), QStringLiteral("Door (south wall)"));
+  EXPECT_EQ(document().history().undoDepth(), stepsBefore + 1) << "both drags, one step";
+  clock_.advance(selection::kReselectAfterPickerMs);
+  EXPECT_EQ(selectedLabel(), "Door (south wall)");
+  QCoreApplication::processEvents();  // as the event loop runs between two gestures
 
   // A press on the panel closes the popover, and its release ends the step.
-  QTest::mouseClick(window_->selectionPanel().header(), Qt::LeftButton);
-  EXPECT_FALSE(slot.isOpen());
-  controller_->doUndo();
-  EXPECT_EQ(controller_->currentConfig()["DOORS"][0]["width"], 36);
+  QTest::mouseClick(panel().header(), Qt::LeftButton);
+  const ValuePopover* left = element<ValuePopover>(ValuePopover::kObjectName);
+  EXPECT_TRUE(left == nullptr || !left->isVisible());
+  document().undo();
+  EXPECT_EQ(record()["DOORS"][0]["width"], 36);
 }
 
 TEST_F(SelectionTest, ThePositionChooserOpensTheReferenceMenuAndAPickMeasuresFromThere) {
@@ -264,12 +264,12 @@ TEST_F(SelectionTest, ThePositionChooserOpensTheReferenceMenuAndAPickMeasuresFro
   clickView(screenOf(openingCentre("door", 0)));
   ASSERT_EQ(selectedLabel(), "Door (Front wall)");
   QPushButton* chooser = nullptr;
-  for (QPushButton* button : window_->selectionPanel().findChildren<QPushButton*>()) {
+  for (QPushButton* button : panel().findChildren<QPushButton*>()) {
     if (button->isVisible() && button->property("chooser").toBool()) chooser = button;
   }
   ASSERT_NE(chooser, nullptr);
   QTest::mouseClick(chooser, Qt::LeftButton);
-  RefMenu* menu = window_->refMenuSlot().menu();
+  RefMenu* menu = element<RefMenu>(RefMenu::kObjectName);
   ASSERT_NE(menu, nullptr);
   ChoiceButton* right = nullptr;
   for (ChoiceButton* item : menu->itemButtons()) {
@@ -278,7 +278,8 @@ TEST_F(SelectionTest, ThePositionChooserOpensTheReferenceMenuAndAPickMeasuresFro
   ASSERT_NE(right, nullptr);
   QTest::mouseClick(right, Qt::LeftButton);
   EXPECT_EQ(controller_->positionReferences().doorPosRef, selection::DoorPosRef::Right);
-  QTRY_VERIFY(window_->refMenuSlot().menu() == nullptr);
+  const RefMenu* left = element<RefMenu>(RefMenu::kObjectName);
+  EXPECT_TRUE(left == nullptr || !left->isVisible());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "designer_window_test.h"
+#include "loopback/log_capture.h"
 #include "model/catalog.h"
 #include "scene/scene_assembly.h"
 
@@ -16,26 +17,27 @@ scene::Vec3 modelCentre(const std::vector<scene::SceneObject>& meshes) {
 }
 
 TEST_F(DesignerWindowTest, AnInvalidStartupConfigKeepsTheDefaultsAndSaysSo) {
-  const CapturedWarnings warnings;
+  const tindrel::testing::LogCapture log;
   model::StartupParams params;
   params.config = "{not json";
   open(params);
 
-  EXPECT_EQ(warnings.lines(), std::vector<std::string>{"Failed to restore config from URL"});
-  EXPECT_EQ(controller_->currentConfig(), model::DEFAULTS());
+  EXPECT_EQ(log.warnings(), QStringList{"Failed to restore config from URL"});
+  EXPECT_EQ(record(), model::DEFAULTS());
   EXPECT_FALSE(controller_->meshes().empty()) << "the default shed is built";
 }
 
 TEST_F(DesignerWindowTest, WrongTypedStartupValuesAreReportedOneLineEach) {
-  const CapturedWarnings warnings;
+  const tindrel::testing::LogCapture log;
   model::StartupParams params;
   params.config = R"({"WIDTH": "wide", "WALL_HEIGHT": true, "DEPTH": 14})";
   open(params);
 
-  ASSERT_EQ(warnings.lines().size(), 2u);
-  EXPECT_NE(warnings.lines()[0].find("WIDTH"), std::string::npos) << warnings.lines()[0];
-  EXPECT_NE(warnings.lines()[1].find("WALL_HEIGHT"), std::string::npos) << warnings.lines()[1];
-  EXPECT_EQ(controller_->currentConfig()["DEPTH"], 14) << "the good values are kept";
+  const QStringList warnings = log.warnings();
+  ASSERT_EQ(warnings.size(), 2);
+  EXPECT_TRUE(warnings[0].contains("WIDTH")) << warnings[0].toStdString();
+  EXPECT_TRUE(warnings[1].contains("WALL_HEIGHT")) << warnings[1].toStdString();
+  EXPECT_EQ(record()["DEPTH"], 14) << "the good values are kept";
   EXPECT_FALSE(controller_->meshes().empty());
 }
 
@@ -43,7 +45,8 @@ TEST_F(DesignerWindowTest, AValidStartupCameraIsPlacedExactlyAsGiven) {
   model::StartupParams params;
   params.cam = "12.5,-30,8,4,7.25,3";
   open(params);
-  QTest::qWait(100);  // frames run; a settled control must not nudge the camera
+  for (int frame = 0; frame < 10; ++frame)
+    view().advanceFrame();  // a settled control must not nudge it
 
   EXPECT_EQ(camera().position, (scene::Vec3{12.5, -30, 8}));
   EXPECT_EQ(camera().target, (scene::Vec3{4, 7.25, 3}));
@@ -72,7 +75,7 @@ TEST_F(DesignerWindowTest, TheStartupViewChoosesFramingOrEnvelope) {
     params.view = c.view;
     open(params);
 
-    EXPECT_EQ(controller_->scene().currentView, c.view) << "stored unchanged";
+    EXPECT_EQ(controller_->view(), scene::viewModeNamed(c.view));
     const auto& meshes = controller_->meshes();
     ASSERT_FALSE(meshes.empty());
     const bool hasSiding = std::any_of(meshes.begin(), meshes.end(), [](const auto& mesh) {
@@ -87,8 +90,8 @@ TEST_F(DesignerWindowTest, TheStartupTemplateOnlyMarksTheCurrentTemplate) {
   params.templateId = "workshop";
   open(params);
 
-  EXPECT_EQ(controller_->currentTemplate(), "workshop");
-  EXPECT_EQ(controller_->currentConfig(), model::DEFAULTS()) << "its values are not applied";
+  EXPECT_EQ(document().currentTemplate(), "workshop");
+  EXPECT_EQ(record(), model::DEFAULTS()) << "its values are not applied";
 }
 
 }  // namespace

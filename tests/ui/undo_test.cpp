@@ -17,20 +17,17 @@ namespace {
 class UndoTest : public DesignerWindowTest {
  protected:
   void edit(const char* key, const model::Json& value) {
-    controller_->snapshot();
-    controller_->currentConfig()[key] = value;
-    controller_->render();
+    document().apply(model::Edit::set(key, value));
   }
-  FloatingActions& actions() { return window_->floatingActions(); }
   void clickUndo() { QTest::mouseClick(actions().undo(), Qt::LeftButton); }
   void clickRedo() { QTest::mouseClick(actions().redo(), Qt::LeftButton); }
-  double width() { return controller_->currentConfig()["WIDTH"].get<double>(); }
+  double width() { return record()["WIDTH"].get<double>(); }
 };
 
 TEST_F(UndoTest, AHundredAndOneEditsLeaveAHundredStepsAndTheButtonsSendTheirEvents) {
   open();
   for (int i = 1; i <= 101; ++i) edit("WIDTH", 10 + i);
-  EXPECT_EQ(controller_->history().undoDepth(), 100u);
+  EXPECT_EQ(document().history().undoDepth(), 100u);
 
   for (int i = 0; i < 100; ++i) clickUndo();
   EXPECT_EQ(width(), 11) << "the first edit can no longer be undone";
@@ -57,15 +54,15 @@ TEST_F(UndoTest, TheButtonsShowWhetherAStepIsWaiting) {
   EXPECT_DOUBLE_EQ(actions().redo()->iconOpacity(), 1);
   edit("DEPTH", 14);  // a new edit empties the redo list
   EXPECT_DOUBLE_EQ(actions().redo()->iconOpacity(), 0.4);
-  EXPECT_FALSE(controller_->canRedo());
+  EXPECT_FALSE(document().canRedo());
 }
 
 TEST_F(UndoTest, ShortcutsRestoreSilentlyAndLeaveInputControlsTheirKeys) {
   open();
   auto* name = new QLineEdit(QStringLiteral("Shed"));
   auto* slider = new QSlider(Qt::Horizontal);
-  window_->specsPanel().nameBarSlot()->addWidget(name);
-  window_->specsPanel().contentLayout()->insertWidget(0, slider);
+  element<SpecsPanel>("specs-panel")->nameBarSlot()->addWidget(name);
+  element<SpecsPanel>("specs-panel")->contentLayout()->insertWidget(0, slider);
   window_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   edit("WIDTH", 12);
@@ -80,11 +77,10 @@ TEST_F(UndoTest, ShortcutsRestoreSilentlyAndLeaveInputControlsTheirKeys) {
   QTest::keyClick(slider, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(width(), 12);
 
-  window_->floatingActions().help()->setFocus();
-  QTest::keyClick(window_->floatingActions().help(), Qt::Key_Z, Qt::ControlModifier);
+  actions().help()->setFocus();
+  QTest::keyClick(actions().help(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(width(), 10);
-  QTest::keyClick(window_->floatingActions().help(), Qt::Key_Z,
-                  Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(actions().help(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(width(), 12);
   EXPECT_EQ(events_.count("undo") + events_.count("redo"), 0) << "shortcuts send no event";
   EXPECT_DOUBLE_EQ(actions().undo()->iconOpacity(), 1);
@@ -93,8 +89,8 @@ TEST_F(UndoTest, ShortcutsRestoreSilentlyAndLeaveInputControlsTheirKeys) {
 TEST_F(UndoTest, APointerReleaseEndsTheBatchUnlessItsWidgetKeepsItOpen) {
   open();
   // A drag through twenty values is one step.
-  for (int i = 1; i <= 20; ++i) controller_->setParam("WIDTH", 10 + i);
-  EXPECT_EQ(controller_->history().undoDepth(), 1u);
+  for (int i = 1; i <= 20; ++i) setParam("WIDTH", 10 + i);
+  EXPECT_EQ(document().history().undoDepth(), 1u);
 
   // A popover whose releases belong to its own drags.
   auto* popover = new QWidget(window_.get());
@@ -102,39 +98,40 @@ TEST_F(UndoTest, APointerReleaseEndsTheBatchUnlessItsWidgetKeepsItOpen) {
   popover->show();
   WorkspaceEventFilter::keepBatchOpenOnRelease(popover);
   QTest::mouseClick(popover, Qt::LeftButton);
-  controller_->setParam("WIDTH", 40);
-  EXPECT_EQ(controller_->history().undoDepth(), 1u) << "still the same step";
+  setParam("WIDTH", 40);
+  EXPECT_EQ(document().history().undoDepth(), 1u) << "still the same step";
 
-  QTest::mouseClick(&window_->viewport(), Qt::LeftButton, {}, QPoint(700, 500));
-  EXPECT_FALSE(controller_->history().batchOpen());
-  controller_->setParam("WIDTH", 41);
-  EXPECT_EQ(controller_->history().undoDepth(), 2u);
+  QTest::mouseClick(&view(), Qt::LeftButton, {}, QPoint(700, 500));
+  EXPECT_FALSE(document().history().batchOpen());
+  setParam("WIDTH", 41);
+  EXPECT_EQ(document().history().undoDepth(), 2u);
 
-  controller_->doUndo();
+  document().undo();
   EXPECT_EQ(width(), 40);
-  controller_->doUndo();
+  document().undo();
   EXPECT_EQ(width(), 10) << "the whole first drag was one step";
 }
 
-TEST_F(UndoTest, ARestoreReplacesRebuildsClearsTheSelectionThenRefreshesTheButtons) {
+TEST_F(UndoTest, ARestoreRebuildsClearsTheSelectionThenRefreshesTheButtons) {
   open();
   edit("WIDTH", 12);
+  controller_->setSelection(*selection::reselectOpening(
+      {selection::OpeningKind::door, {}, 0}, record(), controller_->selectionGeometry()));
+  ASSERT_TRUE(controller_->hasSelection());
   std::vector<std::string> order;
-  QObject::connect(controller_.get(), &DesignController::recordReplaced,
-                   [&] { order.push_back("replaced"); });
   QObject::connect(controller_.get(), &DesignController::rebuilt,
                    [&] { order.push_back("rebuilt"); });
-  QObject::connect(controller_.get(), &DesignController::undoStateChanged,
+  QObject::connect(controller_.get(), &DesignController::selectionChanged,
+                   [&] { order.push_back("selection"); });
+  QObject::connect(&document(), &DesignDocument::historyChanged,
                    [&] { order.push_back("buttons"); });
-  const model::ShedConfig& live = controller_->currentConfig();
+  const model::ShedConfig& live = record();
 
-  controller_->doUndo();
-  EXPECT_EQ(&live, &controller_->currentConfig()) << "the live record stays the same object";
+  clickUndo();
+  EXPECT_EQ(&live, &record()) << "the live record stays the same object";
   EXPECT_EQ(width(), 10);
-  ASSERT_GE(order.size(), 3u);
-  EXPECT_EQ(order.front(), "replaced");
-  EXPECT_EQ(order[1], "rebuilt");
-  EXPECT_EQ(order.back(), "buttons");
+  EXPECT_FALSE(controller_->hasSelection());
+  EXPECT_EQ(order, (std::vector<std::string>{"rebuilt", "selection", "buttons"}));
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ namespace {
 // unless the popover keeps it.
 class WorkspacePressFilter : public QObject {
  public:
-  WorkspacePressFilter(PickerSlot& slot, model::UndoHistory& history)
-      : slot_(slot), history_(history) {
+  WorkspacePressFilter(PickerSlot& slot, DesignDocument& document)
+      : slot_(slot), document_(document) {
     qApp->installEventFilter(this);
   }
   ~WorkspacePressFilter() override { qApp->removeEventFilter(this); }
@@ -40,14 +40,14 @@ class WorkspacePressFilter : public QObject {
       slot_.closeOnOutsidePress(target);
     } else if (slot_.releaseEndsBatch(target)) {
       slot_.flushInput();  // the drag's last value belongs to the drag's step
-      history_.endBatch();
+      document_.endDrag();
     }
     return false;
   }
 
  private:
   PickerSlot& slot_;
-  model::UndoHistory& history_;
+  DesignDocument& document_;
   quint64 lastTimestamp_ = 0;
   QEvent::Type lastType_ = QEvent::None;
 };
@@ -57,7 +57,8 @@ class ValuePopoverTest : public PickerHostTest {
   void SetUp() override {
     PickerHostTest::SetUp();
     slot_ = std::make_unique<PickerSlot>(window_.get());
-    filter_ = std::make_unique<WorkspacePressFilter>(*slot_, history_);
+    filter_ = std::make_unique<WorkspacePressFilter>(*slot_, document_);
+    QObject::connect(&document_, &DesignDocument::changed, [this] { ++changes_; });
   }
   void TearDown() override {
     filter_.reset();
@@ -67,10 +68,9 @@ class ValuePopoverTest : public PickerHostTest {
 
   // updateParam as the customize panel calls it: a batch per drag, the value stored.
   void updateParam(const std::string& key, double value) {
-    history_.beginBatch(record_);
-    record_[key] = value;
-    ++rebuilds_;
+    document_.apply(model::Edit::set(key, value, model::UndoJoin::sameDrag));
   }
+  const model::UndoHistory& history() const { return document_.history(); }
 
   // A boxed value of the summary: marked so presses on it do not close the popover, and
   // opening the parameter popover for its key when clicked.
@@ -80,7 +80,7 @@ class ValuePopoverTest : public PickerHostTest {
     box->setGeometry(QRect(at, QSize(60, 22)));
     box->show();
     QObject::connect(box, &QPushButton::clicked, box, [this, box, key] {
-      slot_->openParamPicker(key, record_, anchorRect(box, window_.get()),
+      slot_->openParamPicker(key, record(), anchorRect(box, window_.get()),
                              [this](const std::string& k, double v) { updateParam(k, v); });
     });
     return box;
@@ -93,6 +93,7 @@ class ValuePopoverTest : public PickerHostTest {
 
   std::unique_ptr<PickerSlot> slot_;
   std::unique_ptr<WorkspacePressFilter> filter_;
+  int changes_ = 0;
 };
 
 TEST_F(ValuePopoverTest, BoxedValuesShareOneToggledSlot) {
@@ -132,10 +133,12 @@ TEST_F(ValuePopoverTest, BoxedValuesShareOneToggledSlot) {
 }
 
 TEST_F(ValuePopoverTest, UnknownKeyOpensNothingAndAbsentKeyShowsTheMinimum) {
-  slot_->openParamPicker("SIDING", record_, std::nullopt, nullptr);
+  slot_->openParamPicker("SIDING", record(), std::nullopt, nullptr);
   EXPECT_FALSE(slot_->isOpen());
-  record_.erase("OVERHANG_EAVE");
-  slot_->openParamPicker("OVERHANG_EAVE", record_, std::nullopt, nullptr);
+  document_.apply(model::Edit::apply([](model::ShedConfig& r, const model::TakeUndoStep&) {
+    return r.erase("OVERHANG_EAVE") > 0;
+  }));
+  slot_->openParamPicker("OVERHANG_EAVE", record(), std::nullopt, nullptr);
   ASSERT_TRUE(slot_->isOpen());
   EXPECT_EQ(slot_->popover()->valueText(), "0ft");
   EXPECT_EQ(slot_->popover()->maxText(), "2ft");
@@ -154,7 +157,7 @@ TEST_F(ValuePopoverTest, PlacementNearTheWindowEdges) {
       {"near the left edge", {2, 300, 30, 20}, false, 8},
   };
   for (const Case& c : cases) {
-    slot_->openParamPicker("WIDTH", record_, c.anchor, nullptr);
+    slot_->openParamPicker("WIDTH", record(), c.anchor, nullptr);
     ValuePopover* popover = slot_->popover();
     ASSERT_NE(popover, nullptr);
     EXPECT_EQ(popover->x(), c.x) << c.what;
@@ -167,7 +170,7 @@ TEST_F(ValuePopoverTest, PlacementNearTheWindowEdges) {
     slot_->close();
     settle();
   }
-  slot_->openParamPicker("WIDTH", record_, std::nullopt, nullptr);
+  slot_->openParamPicker("WIDTH", record(), std::nullopt, nullptr);
   EXPECT_EQ(slot_->popover()->geometry().center().x(), 500 - 1);  // centred without an anchor
 }
 
@@ -175,26 +178,24 @@ TEST_F(ValuePopoverTest, ParameterDragIsOneUndoStepBackToTheValueBeforeIt) {
   click(boxedValue("WIDTH", {40, 40}));
   StepSlider* slider = slot_->popover()->slider();
   dragSlider(slider, 0, 20);  // 4 ft to 24 ft through every value
-  EXPECT_EQ(record_["WIDTH"], 24);
+  EXPECT_EQ(record()["WIDTH"], 24);
   EXPECT_EQ(slot_->popover()->valueText(), "24ft");
-  EXPECT_EQ(rebuilds_, 1) << "twenty movements faster than a rebuild: only the latest is built";
-  EXPECT_FALSE(history_.batchOpen());  // the release on the slider reached the workspace
-  EXPECT_EQ(history_.undoDepth(), 1u);
+  EXPECT_EQ(changes_, 1) << "twenty movements faster than a rebuild: only the latest is built";
+  EXPECT_FALSE(history().batchOpen());  // the release on the slider reached the workspace
+  EXPECT_EQ(history().undoDepth(), 1u);
 
   dragSlider(slider, 20, 14);  // a second drag is a second step
-  EXPECT_EQ(record_["WIDTH"], 18);
-  EXPECT_EQ(history_.undoDepth(), 2u);
-  auto before = history_.undo(record_);
-  ASSERT_TRUE(before);
-  EXPECT_EQ((*before)["WIDTH"], 24);
-  before = history_.undo(*before);
-  ASSERT_TRUE(before);
-  EXPECT_EQ((*before)["WIDTH"], 10);
+  EXPECT_EQ(record()["WIDTH"], 18);
+  EXPECT_EQ(history().undoDepth(), 2u);
+  ASSERT_TRUE(document_.undo());
+  EXPECT_EQ(record()["WIDTH"], 24);
+  ASSERT_TRUE(document_.undo());
+  EXPECT_EQ(record()["WIDTH"], 10);
 }
 
 TEST_F(ValuePopoverTest, KeysMoveTheSliderInCatalogueSteps) {
   std::vector<double> reported;
-  slot_->openParamPicker("WIDTH", record_, std::nullopt,
+  slot_->openParamPicker("WIDTH", record(), std::nullopt,
                          [&](const std::string&, double v) { reported.push_back(v); });
   StepSlider* slider = slot_->popover()->slider();
   slider->setFocus();
@@ -214,7 +215,7 @@ TEST_F(ValuePopoverTest, KeysMoveTheSliderInCatalogueSteps) {
   EXPECT_EQ(reported.size(), std::size(steps));
 
   // Steps of a quarter foot land on quarters, never on binary noise.
-  slot_->openParamPicker("OVERHANG_RAKE", record_, std::nullopt,
+  slot_->openParamPicker("OVERHANG_RAKE", record(), std::nullopt,
                          [&](const std::string&, double v) { reported.push_back(v); });
   slot_->popover()->slider()->setFocus();
   QTest::keyClick(slot_->popover()->slider(), Qt::Key_Right);
@@ -225,7 +226,6 @@ TEST_F(ValuePopoverTest, KeysMoveTheSliderInCatalogueSteps) {
 TEST_F(ValuePopoverTest, AdHocPopoverCommitsOncePerReleaseAndKeepsItsBatchOpen) {
   std::vector<double> inputs;
   std::vector<double> commits;
-  record_["DOORS"][0]["width"] = 36;
   AdHocPickerSpec described{.id = "door-width",
                             .label = "Door Width",
                             .unit = "\"",
@@ -236,8 +236,12 @@ TEST_F(ValuePopoverTest, AdHocPopoverCommitsOncePerReleaseAndKeepsItsBatchOpen) 
                             .onInput =
                                 [&](double v) {
                                   inputs.push_back(v);
-                                  history_.beginBatch(record_);
-                                  record_["DOORS"][0]["width"] = v;
+                                  document_.apply(model::Edit::apply(
+                                      [v](model::ShedConfig& r, const model::TakeUndoStep& take) {
+                                        take(model::UndoJoin::sameDrag);
+                                        r["DOORS"][0]["width"] = v;
+                                        return true;
+                                      }));
                                 },
                             .onCommit = [&](double v) { commits.push_back(v); }};
   slot_->openAdHocPicker(described, QRect(100, 100, 60, 20));
@@ -252,23 +256,24 @@ TEST_F(ValuePopoverTest, AdHocPopoverCommitsOncePerReleaseAndKeepsItsBatchOpen) 
   dragSlider(popover->slider(), 6, 12);  // 36 → 48 in 2-inch steps
   EXPECT_EQ(commits, std::vector<double>{48});
   EXPECT_EQ(inputs, std::vector<double>{48}) << "movements coalesced to the latest";
-  EXPECT_TRUE(history_.batchOpen());  // the release stayed inside the popover
+  EXPECT_TRUE(history().batchOpen());  // the release stayed inside the popover
   dragSlider(popover->slider(), 12, 2);
   EXPECT_EQ(commits, (std::vector<double>{48, 28}));
-  EXPECT_EQ(record_["DOORS"][0]["width"], 28);
-  EXPECT_EQ(history_.undoDepth(), 1u);  // both drags are one step
+  EXPECT_EQ(record()["DOORS"][0]["width"], 28);
+  EXPECT_EQ(history().undoDepth(), 1u);  // both drags are one step
 
   QTest::mouseClick(window_.get(), Qt::LeftButton, {}, {600, 600});  // closes it, ends the batch
   settle();
   EXPECT_FALSE(slot_->isOpen());
-  EXPECT_FALSE(history_.batchOpen());
-  EXPECT_EQ(history_.undo(record_).value()["DOORS"][0]["width"], 36);
+  EXPECT_FALSE(history().batchOpen());
+  ASSERT_TRUE(document_.undo());
+  EXPECT_EQ(record()["DOORS"][0]["width"], 36);
 
   // The same id toggles; an ad-hoc id never closes a parameter popover of the same name.
   slot_->openAdHocPicker(described, std::nullopt);
   slot_->openAdHocPicker(described, std::nullopt);
   EXPECT_FALSE(slot_->isOpen());
-  slot_->openParamPicker("WIDTH", record_, std::nullopt, nullptr);
+  slot_->openParamPicker("WIDTH", record(), std::nullopt, nullptr);
   AdHocPickerSpec sameName;
   sameName.id = "WIDTH";
   sameName.max = 1;

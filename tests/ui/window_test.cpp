@@ -28,13 +28,13 @@ TEST_F(DesignerWindowTest, OpensAsTindrelAt1400By900WithAMinimumOf900By600) {
 
 TEST_F(DesignerWindowTest, TheViewShowsTheShedAtItsCentre) {
   open();
-  ViewportWidget& view = window_->viewport();
+  ViewportWidget& view = this->view();
   // The first pictures are drawn smaller and scaled up; the settled one has the view's size.
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return view.framesDrawn() > 0 && view.lastFrameQuality().isFull(); }, 30000));
 
   const QImage picture = view.lastFrame();
-  ASSERT_EQ(picture.size(), QSize(1400, 900) * window_->viewport().devicePixelRatio());
+  ASSERT_EQ(picture.size(), QSize(1400, 900) * view.devicePixelRatio());
   // The camera is aimed at the model's centre: the middle of the view is shed, not sky (the
   // sky is blue above all, the siding and roof are not).
   int shed = 0;
@@ -50,14 +50,15 @@ TEST_F(DesignerWindowTest, TheViewShowsTheShedAtItsCentre) {
 
 TEST_F(DesignerWindowTest, AZeroSizedViewKeepsTheAspectItHad) {
   open();
-  ViewportWidget& view = window_->viewport();
+  ViewportWidget& view = this->view();
   const double aspect = camera().aspect;
 
   for (const QSize size : {QSize(0, 500), QSize(700, 0), QSize(0, 0)}) {
     view.resize(size);
     ASSERT_EQ(view.size(), size) << "the view itself can collapse";
     EXPECT_DOUBLE_EQ(camera().aspect, aspect) << size.width() << "x" << size.height();
-    QTest::qWait(30);  // frames at zero size draw nothing and do not fail
+    view.advanceFrame();  // frames at zero size draw nothing and do not fail
+    QCoreApplication::processEvents();
   }
   view.resize(600, 300);
   EXPECT_DOUBLE_EQ(camera().aspect, 2.0);

@@ -2,36 +2,38 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QTest>
 #include <string>
 #include <vector>
 
 #include "fake_designs_manager.h"
+#include "loopback/log_capture.h"
+#include "loopback/manual_clock.h"
 #include "model/catalog.h"
 
 namespace tindrel::shell {
 namespace {
 
-std::vector<std::string> warnings;
-void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtWarningMsg) warnings.push_back(message.toStdString());
-}
-
-TEST(WorkingSnapshotWriter, WritesEveryTwoSecondsUnlessASavedDesignIsViewed) {
-  ASSERT_NE(QCoreApplication::instance(), nullptr) << "run under xvfb-run";
+TEST(WorkingSnapshotWriter, WritesTwoSecondsAfterAChangeUnlessASavedDesignIsViewed) {
+  testing::ManualClock clock;
   model::MemoryStore store;
   model::ShedConfig record = model::DEFAULTS();
-  WorkingSnapshotWriter writer(store, record);
-  writer.setClock([] { return std::int64_t{777}; });
-  writer.start();
+  WorkingSnapshotWriter writer(store, record, clock);
+
+  clock.advance(10 * WorkingSnapshotWriter::kPeriodMs);
+  EXPECT_FALSE(store.get(model::kWorkingShedKey)) << "nothing changed, nothing written";
+
+  writer.noteChanged();
+  clock.advance(WorkingSnapshotWriter::kPeriodMs / 2);
+  writer.noteChanged();  // a drag goes on: the write stays due when it was
+  clock.advance(WorkingSnapshotWriter::kPeriodMs / 2 - 1);
   EXPECT_FALSE(store.get(model::kWorkingShedKey));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return store.get(model::kWorkingShedKey).has_value(); },
-                              WorkingSnapshotWriter::kPeriodMs + 3000));
+  clock.advance(1);
   const auto snapshot = model::loadWorkingShed(store);
+  ASSERT_TRUE(snapshot);
   EXPECT_EQ(snapshot->name, "10x16 Shed");
   EXPECT_EQ(snapshot->config, model::DEFAULTS());
-  EXPECT_EQ(snapshot->savedAt, 777);
+  EXPECT_EQ(snapshot->savedAt, clock.nowMs());
+  EXPECT_FALSE(clock.anyPending()) << "an idle design wakes nothing";
 
   testing::BareDesignsManager manager;
   manager.active = "a";
@@ -41,22 +43,24 @@ TEST(WorkingSnapshotWriter, WritesEveryTwoSecondsUnlessASavedDesignIsViewed) {
   EXPECT_EQ(model::loadWorkingShed(store)->name, "10x16 Shed");
 }
 
-TEST(WorkingSnapshotWriter, ARefusedWriteIsLoggedAndChangesNothingElse) {
+TEST(WorkingSnapshotWriter, ARefusedWriteIsLoggedAndTriedAgain) {
+  testing::ManualClock clock;
   model::MemoryStore store;
   model::ShedConfig record = model::DEFAULTS();
-  WorkingSnapshotWriter writer(store, record);
+  WorkingSnapshotWriter writer(store, record, clock);
   ASSERT_EQ(writer.writeNow(), model::SnapshotOutcome::Written);
   const auto before = store.get(model::kWorkingShedKey);
   store.refuseWrites(true);
   record["NAME"] = "Changed";
-  warnings.clear();
-  const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
-  const auto outcome = writer.writeNow();
-  qInstallMessageHandler(previous);
-  EXPECT_EQ(outcome, model::SnapshotOutcome::Refused);
-  EXPECT_EQ(warnings, std::vector<std::string>{"working shed snapshot failed"});
+  const testing::LogCapture log;
+  EXPECT_EQ(writer.writeNow(), model::SnapshotOutcome::Refused);
+  EXPECT_EQ(log.warnings(), QStringList{"working shed snapshot failed"});
   EXPECT_EQ(store.get(model::kWorkingShedKey), before);
   EXPECT_EQ(record["NAME"], "Changed");
+
+  store.refuseWrites(false);
+  clock.advance(WorkingSnapshotWriter::kPeriodMs);
+  EXPECT_EQ(model::loadWorkingShed(store)->name, "Changed") << "the next try wrote it";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ui/customize/customize_panel.h"
 #include "ui/selection/selection_panel.h"
 #include "ui/view/layers_panel.h"
+#include "ui/view/view_mode_toggle.h"
 #include "ui/workspace/floating_actions.h"
 #include "ui/workspace/help_popover.h"
 #include "ui/workspace/icon_button.h"
@@ -32,7 +33,7 @@ class WorkspaceTest : public DesignerWindowTest {
   }
 
   // A press on the 3D picture away from every floating element.
-  void pressPicture() { click(&window_->viewport(), QPoint(700, 500)); }
+  void pressPicture() { click(&view(), QPoint(700, 500)); }
 
   QRect placeOf(QWidget* widget) {
     return QRect(widget->mapTo(window_.get(), QPoint(0, 0)), widget->size());
@@ -43,7 +44,7 @@ class WorkspaceTest : public DesignerWindowTest {
 
 TEST_F(WorkspaceTest, EveryElementSitsWhereTheLayoutPutsIt) {
   open();
-  window_->toggleRailPanel("view");
+  window_->togglePanel(Panel::layers);
   window_->showHelp();
   const int w = window_->width();
   const int h = window_->height();
@@ -95,15 +96,15 @@ TEST_F(WorkspaceTest, LayersOpensAndClosesAndAPressOnThePictureClosesIt) {
   FloatingActions* actions = element<FloatingActions>("floating-actions");
   click(actions->layers());
   EXPECT_TRUE(layersOpen());
-  EXPECT_EQ(window_->activePanel(), QStringLiteral("view"));
+  EXPECT_EQ(window_->activePanel(), Panel::layers);
   click(actions->layers());
   EXPECT_FALSE(layersOpen());
-  EXPECT_TRUE(window_->activePanel().isEmpty());
+  EXPECT_FALSE(window_->activePanel());
 
   click(actions->layers());
   pressPicture();
   EXPECT_FALSE(layersOpen());
-  EXPECT_TRUE(window_->activePanel().isEmpty());
+  EXPECT_FALSE(window_->activePanel());
 }
 
 TEST_F(WorkspaceTest, PressesOnTheControlsAndPanelsLeaveTheLayersPanelOpen) {
@@ -125,35 +126,33 @@ TEST_F(WorkspaceTest, PressesOnTheControlsAndPanelsLeaveTheLayersPanelOpen) {
     EXPECT_TRUE(layersOpen()) << "closed by a press on the " << c.what;
   }
   // The help popover, opened by the press on Help above, goes with a press on the picture.
-  ASSERT_NE(window_->helpPopover(), nullptr);
+  ASSERT_NE(element("help-popover"), nullptr);
   pressPicture();
   EXPECT_FALSE(layersOpen());
-  EXPECT_FALSE(window_->helpPopover()->isVisible());
+  EXPECT_FALSE(element("help-popover")->isVisible());
 }
 
 TEST_F(WorkspaceTest, OpeningAnotherPanelClosesTheOneOpenAndPinnedPanelsSurviveThePicture) {
   open();
-  window_->toggleRailPanel("selection");
+  window_->togglePanel(Panel::selection);
   EXPECT_TRUE(element("selection-panel")->isVisible());
-  window_->toggleRailPanel("view");
+  window_->togglePanel(Panel::layers);
   EXPECT_FALSE(element("selection-panel")->isVisible()) << "one floating panel at a time";
   EXPECT_TRUE(layersOpen());
-  window_->toggleRailPanel("nonesuch");
-  EXPECT_TRUE(layersOpen()) << "an unknown key does nothing";
 
-  window_->toggleRailPanel("materials");
+  window_->togglePanel(Panel::materials);
   EXPECT_FALSE(layersOpen());
-  window_->togglePin("materials");
+  window_->togglePin(Panel::materials);
   pressPicture();
   EXPECT_TRUE(element("materials-panel")->isVisible()) << "pinned";
-  EXPECT_EQ(window_->activePanel(), QStringLiteral("materials"));
-  window_->togglePin("view");
-  EXPECT_FALSE(window_->isPinned("view")) << "the layers panel cannot be pinned";
+  EXPECT_EQ(window_->activePanel(), Panel::materials);
+  window_->togglePin(Panel::layers);
+  EXPECT_FALSE(window_->isPinned(Panel::layers)) << "the layers panel cannot be pinned";
 }
 
 TEST_F(WorkspaceTest, APressOnALayerRowTogglesItOnceAndReportsIt) {
   open();
-  window_->toggleRailPanel("view");
+  window_->togglePanel(Panel::layers);
   auto* roof = element<QCheckBox>("layer-roof");
   // On the label, and on the row well to the right of it.
   const QPoint onLabel(roof->width() / 4, roof->height() / 2);
@@ -202,8 +201,9 @@ TEST_F(WorkspaceTest, TheOrientationDecidesWhetherTheCustomizePanelShows) {
   EXPECT_FALSE(window_->customizeExpanded());
   window_->resize(1400, 900);
   EXPECT_TRUE(window_->customizeExpanded()) << "back to landscape expands";
-  // The resize after the switch reaches the camera.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return camera().aspect == 1400.0 / 900.0; }, 1000));
+  // The resize after the switch reaches the camera once the window has settled.
+  clock_.advance(100);
+  EXPECT_EQ(camera().aspect, 1400.0 / 900.0);
 }
 
 TEST_F(WorkspaceTest, ThePictureMovesBesideTheCustomizePanelWithoutMovingTheCamera) {
@@ -221,21 +221,26 @@ TEST_F(WorkspaceTest, ThePictureMovesBesideTheCustomizePanelWithoutMovingTheCame
   EXPECT_EQ(camera().position, position);
 }
 
-TEST_F(WorkspaceTest, TheViewToggleGoesToFramingFirstWhateverTheViewWas) {
-  open();
-  controller_->setView("framing");  // another way to framing
+TEST_F(WorkspaceTest, TheViewToggleShowsTheViewAndGoesToTheOther) {
+  model::StartupParams framing;
+  framing.view = "framing";
+  open(framing);  // started in the framing view
+  auto* toggle = element<ViewModeToggle>("rail-viewmode");
+  EXPECT_EQ(toggle->shownMode(), scene::ViewMode::framing);
   events_.events.clear();
 
-  click(element("rail-viewmode"));
-  EXPECT_EQ(window_->currentViewMode(), QStringLiteral("framing"));
-  EXPECT_EQ(controller_->currentView(), "framing");
+  click(toggle);
+  EXPECT_EQ(controller_->view(), scene::ViewMode::envelope);
+  EXPECT_EQ(toggle->shownMode(), scene::ViewMode::envelope);
   ASSERT_EQ(events_.count("view_toggled"), 1);
-  EXPECT_EQ(events_.events.back().properties, (nlohmann::json{{"view_type", "framing"}}));
+  EXPECT_EQ(events_.events.back().properties, (nlohmann::json{{"view_type", "envelope"}}));
 
-  window_->toggleRailPanel("view");
+  click(toggle);
+  EXPECT_EQ(controller_->view(), scene::ViewMode::framing);
+  window_->togglePanel(Panel::layers);
   click(element("layer-walls"));
-  click(element("rail-viewmode"));
-  EXPECT_EQ(controller_->currentView(), "envelope");
+  click(toggle);
+  EXPECT_EQ(controller_->view(), scene::ViewMode::envelope);
   EXPECT_TRUE(element<QCheckBox>("layer-walls")->isChecked()) << "envelope switches all on";
   EXPECT_TRUE(controller_->layerEnabled("walls"));
 }
@@ -249,8 +254,8 @@ TEST_F(WorkspaceTest, TheAccessibilityTreeNamesEveryControlWithItsRole) {
     QAccessible::Role role;
   };
   const Case cases[] = {
-      {"undo-btn", "Undo", "Undo", QAccessible::Button},
-      {"redo-btn", "Redo", "Redo", QAccessible::Button},
+      {"undo-btn", "Undo (Ctrl+Z)", "Undo", QAccessible::Button},
+      {"redo-btn", "Redo (Ctrl+Shift+Z)", "Redo", QAccessible::Button},
       {"layers-btn", "Layers", "Toggle layers panel", QAccessible::Button},
       {"help-btn", "Controls", "Show keyboard and mouse controls", QAccessible::Button},
       {"materials-btn", "Materials", "Materials", QAccessible::Button},
@@ -258,9 +263,6 @@ TEST_F(WorkspaceTest, TheAccessibilityTreeNamesEveryControlWithItsRole) {
        QAccessible::Button},
       {"customize-float-btn", "Customize", "Customize", QAccessible::Button},
       {"specs-collapse-btn", "Collapse", "Collapse", QAccessible::Button},
-      {"rail-specs", "Customize", "Customize dimensions and specifications", QAccessible::Button},
-      {"rail-selection", "Selected Object", "Selected object details", QAccessible::Button},
-      {"rail-view", "Layers & View", "Toggle layers and view options", QAccessible::Button},
       {"layer-doors_windows", "", "Doors & Windows", QAccessible::CheckBox},
       {"view-panel", "", "Layers", QAccessible::Pane},
       {"specs-panel", "", "Customize", QAccessible::Pane},
@@ -284,7 +286,7 @@ TEST_F(WorkspaceTest, TheAccessibilityTreeNamesEveryControlWithItsRole) {
 
 TEST_F(WorkspaceTest, ThePanelsFollowTheWindowsSize) {
   open();
-  window_->toggleRailPanel("materials");
+  window_->togglePanel(Panel::materials);
   window_->resize(900, 600);
   QWidget* materials = element("materials-panel");
   EXPECT_LE(materials->height(), 600 - 24) << "floating panels stay 24 short of the window";

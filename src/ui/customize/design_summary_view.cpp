@@ -10,19 +10,16 @@
 #include <vector>
 
 #include "presenters/design_summary.h"
+#include "ui/workspace/qt_text.h"
 #include "ui/workspace/theme.h"
 
 namespace tindrel::ui {
 
 namespace {
 
-QString qs(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
-QLabel* textLabel(const QString& text, const char* colour, QWidget* parent) {
+QLabel* textLabel(const QString& text, const QString& colour, QWidget* parent) {
   auto* label = new QLabel(text, parent);
-  label->setFont(theme::monospaceFont(12));
+  label->setFont(theme::monoFont(12));
   label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   return label;
@@ -32,7 +29,7 @@ QLabel* swatch(const QString& hex, QWidget* parent) {
   auto* box = new QLabel(parent);
   box->setFixedSize(14, 14);
   box->setStyleSheet(QStringLiteral("background: %1; border: 1px solid %2; border-radius: 3px;")
-                         .arg(hex, theme::kBorder));
+                         .arg(hex, theme::css(theme::kBorder)));
   box->setAttribute(Qt::WA_TransparentForMouseEvents);
   return box;
 }
@@ -43,35 +40,28 @@ QString boxedStyle() {
              " border-radius: 4px; padding: 1px 5px; }"
              "QPushButton:hover { background: %3; }"
              "QPushButton:focus { border: 2px solid %4; }")
-      .arg(theme::kText, theme::kBrightBorder, theme::kAccentGlow, theme::kFocusOutline);
+      .arg(theme::css(theme::kText), theme::css(theme::kBrightBorder),
+           theme::css(theme::kAccentGlow), theme::css(theme::kFocusOutline));
 }
 
 }  // namespace
 
-SpecsSummaryView::SpecsSummaryView(const model::ShedConfig& record, QWidget* parent)
-    : QWidget(parent), record_(record), grid_(new QGridLayout(this)) {
+SpecsSummaryView::SpecsSummaryView(QWidget* parent)
+    : QWidget(parent), grid_(new QGridLayout(this)) {
   setObjectName(QStringLiteral("specs-summary"));
   setAccessibleName(QStringLiteral("Design summary"));
   grid_->setContentsMargins(0, 0, 0, 0);
   grid_->setHorizontalSpacing(12);
   grid_->setVerticalSpacing(6);
   grid_->setColumnStretch(1, 1);
-  refresh();
-  connect(&timer_, &QTimer::timeout, this, &SpecsSummaryView::refresh);
-  timer_.start(kRefreshMs);
 }
 
-void SpecsSummaryView::setUnits(model::Units units) {
-  units_ = units;
-  refresh();
-}
-
-bool SpecsSummaryView::refresh() {
+bool SpecsSummaryView::show(const model::ShedConfig& record, model::Units units) {
   if (popoverOpen_) return false;
-  std::string signature = presenters::specsSummarySignature(record_, units_);
+  std::string signature = presenters::specsSummarySignature(record, units);
   if (signature == shownSignature_) return false;
   shownSignature_ = std::move(signature);
-  rebuild();
+  rebuild(record, units);
   return true;
 }
 
@@ -79,7 +69,7 @@ QWidget* SpecsSummaryView::boxedValue(const QString& key) const {
   return boxes_.value(key);
 }
 
-void SpecsSummaryView::rebuild() {
+void SpecsSummaryView::rebuild(const model::ShedConfig& record, model::Units units) {
   while (QLayoutItem* item = grid_->takeAt(0)) {
     if (QWidget* widget = item->widget()) {
       widget->hide();
@@ -91,8 +81,8 @@ void SpecsSummaryView::rebuild() {
 
   // Every row's value starts at the same x, the colour rows' included: they are one button
   // across both columns, so their label gets the label column's width by hand.
-  const std::vector<presenters::SummaryRow> rows = presenters::specsSummaryRows(record_, units_);
-  const QFontMetrics metrics(theme::monospaceFont(12));
+  const std::vector<presenters::SummaryRow> rows = presenters::specsSummaryRows(record, units);
+  const QFontMetrics metrics(theme::monoFont(12));
   int labelWidth = 0;
   for (const presenters::SummaryRow& row : rows) {
     labelWidth = std::max(labelWidth, metrics.horizontalAdvance(qs(row.label)));
@@ -112,11 +102,11 @@ void SpecsSummaryView::rebuild() {
       button->setStyleSheet(
           QStringLiteral("QPushButton { border: none; background: transparent; text-align: left; }"
                          "QPushButton:focus { border: 2px solid %1; border-radius: 4px; }")
-              .arg(theme::kFocusOutline));
+              .arg(theme::css(theme::kFocusOutline)));
       auto* layout = new QHBoxLayout(button);
       layout->setContentsMargins(0, 2, 0, 2);
       layout->setSpacing(6);
-      QLabel* rowLabel = textLabel(label, theme::kDimText, button);
+      QLabel* rowLabel = textLabel(label, theme::css(theme::kDimText), button);
       rowLabel->setFixedWidth(labelWidth + grid_->horizontalSpacing() - layout->spacing());
       layout->addWidget(rowLabel);
       QString name;
@@ -132,8 +122,10 @@ void SpecsSummaryView::rebuild() {
         const qsizetype code = text.endsWith(')') ? text.lastIndexOf(QStringLiteral(" (")) : -1;
         auto* lines = new QVBoxLayout;
         lines->setSpacing(1);
-        lines->addWidget(textLabel(code < 0 ? text : text.left(code), theme::kText, button));
-        if (code >= 0) lines->addWidget(textLabel(text.mid(code + 1), theme::kDimText, button));
+        lines->addWidget(
+            textLabel(code < 0 ? text : text.left(code), theme::css(theme::kText), button));
+        if (code >= 0)
+          lines->addWidget(textLabel(text.mid(code + 1), theme::css(theme::kDimText), button));
         layout->addLayout(lines);
       }
       layout->addStretch(1);
@@ -146,14 +138,14 @@ void SpecsSummaryView::rebuild() {
       continue;
     }
 
-    grid_->addWidget(textLabel(label, theme::kDimText, this), line, 0);
+    grid_->addWidget(textLabel(label, theme::css(theme::kDimText), this), line, 0);
     auto* value = new QWidget(this);
     auto* layout = new QHBoxLayout(value);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     for (const presenters::SummaryPiece& piece : row.pieces) {
       if (piece.kind != presenters::SummaryPiece::Kind::Boxed) {
-        layout->addWidget(textLabel(qs(piece.text), theme::kText, value));
+        layout->addWidget(textLabel(qs(piece.text), theme::css(theme::kText), value));
         continue;
       }
       auto* box = new QPushButton(qs(piece.text), value);
@@ -165,7 +157,7 @@ void SpecsSummaryView::rebuild() {
       // Reached with Tab; a click does not leave a focus ring behind.
       box->setFocusPolicy(Qt::TabFocus);
       box->setCursor(Qt::PointingHandCursor);
-      box->setFont(theme::monospaceFont(12, true));
+      box->setFont(theme::monoFont(12, true));
       box->setStyleSheet(boxedStyle());
       const QString key = qs(piece.key);
       connect(box, &QPushButton::clicked, this,

@@ -1,10 +1,10 @@
 #pragma once
-// The summary table of the customize panel (`specs-summary`). It reads the live record every
-// 500 ms and rebuilds its rows only when what they show has changed, and never while a value
-// popover is open, so the popover's anchor stays put while its slider moves.
+// The summary table of the customize panel (`specs-summary`). It is shown a record whenever the
+// design or the units change, and rebuilds its rows only when what they show has changed, and
+// never while a value popover is open, so the popover's anchor stays put while its slider
+// moves.
 #include <QHash>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 #include <string>
 
@@ -19,16 +19,14 @@ class SpecsSummaryView : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kRefreshMs = 500;
+  explicit SpecsSummaryView(QWidget* parent = nullptr);
 
-  explicit SpecsSummaryView(const model::ShedConfig& record, QWidget* parent = nullptr);
-
-  void setUnits(model::Units units);
   // While true the rows are left as they are.
   void setValuePopoverOpen(bool open) { popoverOpen_ = open; }
 
-  // Rebuilds the rows when their signature changed and no popover is open; true when it did.
-  bool refresh();
+  // Rebuilds the rows for `record` when what they show changed and no popover is open; true
+  // when it did.
+  bool show(const model::ShedConfig& record, model::Units units);
 
   // The boxed value of `key`, or nullptr.
   QWidget* boxedValue(const QString& key) const;
@@ -42,15 +40,12 @@ class SpecsSummaryView : public QWidget {
   void colorRowClicked(const QString& kind);
 
  private:
-  void rebuild();
+  void rebuild(const model::ShedConfig& record, model::Units units);
 
-  const model::ShedConfig& record_;
-  model::Units units_ = model::Units::Feet;
   bool popoverOpen_ = false;
   std::string shownSignature_;
   QGridLayout* grid_;
   QHash<QString, QWidget*> boxes_;  // the boxed values of the rows shown, by key
-  QTimer timer_;
 };
 
 }  // namespace tindrel::ui

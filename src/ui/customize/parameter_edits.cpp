@@ -1,8 +1,8 @@
 #include "ui/customize/parameter_edits.h"
 
 #include "model/openings_fit.h"
-#include "ui/design/design_controller.h"
-#include "ui/workspace/designer_window.h"
+#include "ui/design/design_document.h"
+#include "ui/workspace/app_modal.h"
 
 namespace tindrel::ui {
 
@@ -20,60 +20,58 @@ QString fitQuestionBody(const std::vector<model::MisfitOpening>& misfits) {
 
 }  // namespace
 
-ParameterEdits::ParameterEdits(DesignerWindow& window, DesignController& controller)
-    : QObject(&window), window_(window), controller_(controller) {
-  usageEventTimer_.setSingleShot(true);
-  usageEventTimer_.setInterval(kUsageEventDelayMs);
-  connect(&usageEventTimer_, &QTimer::timeout, this, [this] {
-    controller_.events().trackEvent("parameter_changed",
-                                    {{"param_name", lastKey_}, {"input_method", "slider"}});
-  });
-  fitCheckTimer_.setSingleShot(true);
-  fitCheckTimer_.setInterval(kFitCheckDelayMs);
-  connect(&fitCheckTimer_, &QTimer::timeout, this, &ParameterEdits::checkOpeningsFit);
-}
+ParameterEdits::ParameterEdits(DesignDocument& document, analytics::UsageEventSink& events,
+                               AppModal& modal, shell::Clock& clock, QObject* parent)
+    : QObject(parent),
+      document_(document),
+      events_(events),
+      modal_(modal),
+      usageEvent_(clock.oneShot([this] {
+        events_.trackEvent("parameter_changed",
+                           {{"param_name", lastKey_}, {"input_method", "slider"}});
+      })),
+      fitCheck_(clock.oneShot([this] { checkOpeningsFit(); })) {}
+
+ParameterEdits::~ParameterEdits() = default;
 
 void ParameterEdits::updateParam(const std::string& key, double value) {
   const bool structural = model::isStructuralKey(key);
-  if (structural && !preResize_) preResize_ = controller_.currentConfig();
-  controller_.markDirty();
-  controller_.beginEdit();
-  controller_.currentConfig()[key] = value;
-  controller_.render();
+  if (structural && !preResize_) preResize_ = document_.record();
+  if (!document_.apply(model::Edit::set(key, value, model::UndoJoin::sameDrag))) return;
   lastKey_ = key;
-  usageEventTimer_.start();
-  if (structural) fitCheckTimer_.start();
+  usageEvent_->start(kUsageEventDelayMs);
+  if (structural) fitCheck_->start(kFitCheckDelayMs);
 }
 
 void ParameterEdits::checkOpeningsFit() {
-  fitCheckTimer_.stop();
-  std::vector<model::MisfitOpening> misfits =
-      model::openingsThatNoLongerFit(controller_.currentConfig());
+  fitCheck_->stop();
+  std::vector<model::MisfitOpening> misfits = model::openingsThatNoLongerFit(document_.record());
   if (misfits.empty()) {
     preResize_.reset();
     return;
   }
   const QString body = fitQuestionBody(misfits);  // before the answer takes the list
-  window_.showAppModal(QString::fromUtf8(model::kOpeningsFitTitle), body,
-                       QString::fromUtf8(model::kOpeningsFitDelete),
-                       QString::fromUtf8(model::kOpeningsFitUndo),
-                       [this, misfits = std::move(misfits)](bool deleteOpenings) {
-                         answerFitQuestion(deleteOpenings, misfits);
-                       });
+  modal_.ask(QString::fromUtf8(model::kOpeningsFitTitle), body,
+             QString::fromUtf8(model::kOpeningsFitDelete),
+             QString::fromUtf8(model::kOpeningsFitUndo),
+             [this, misfits = std::move(misfits)](bool deleteOpenings) {
+               answerFitQuestion(deleteOpenings, misfits);
+             });
 }
 
 void ParameterEdits::answerFitQuestion(bool deleteOpenings,
                                        const std::vector<model::MisfitOpening>& misfits) {
   // Neither answer takes an undo step of its own: the one taken before the resize stays.
-  if (deleteOpenings) {
-    model::deleteOpenings(controller_.currentConfig(), misfits);
-    preResize_.reset();
-    controller_.render();
-    return;
-  }
   std::optional<model::ShedConfig> before = std::move(preResize_);
   preResize_.reset();
-  if (before) controller_.replaceConfig(*before);
+  if (deleteOpenings) {
+    document_.apply(model::Edit::apply([&misfits](model::ShedConfig& record, const auto&) {
+      model::deleteOpenings(record, misfits);
+      return true;
+    }));
+    return;
+  }
+  if (before) document_.apply(model::Edit::put(*before, model::ChangeKind::replaced));
 }
 
 }  // namespace tindrel::ui

@@ -5,17 +5,19 @@
 // resize is undone, as the user answers. 500 ms after the last change one
 // "parameter_changed" event names the key last changed.
 #include <QObject>
-#include <QTimer>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "analytics/usage_event_sink.h"
 #include "model/openings_fit.h"
 #include "model/record.h"
+#include "shell/clock.h"
 
 namespace tindrel::ui {
 
-class DesignController;
-class DesignerWindow;
+class AppModal;
+class DesignDocument;
 
 class ParameterEdits : public QObject {
   Q_OBJECT
@@ -24,13 +26,15 @@ class ParameterEdits : public QObject {
   static constexpr int kUsageEventDelayMs = 500;
   static constexpr int kFitCheckDelayMs = 300;
 
-  // Both must outlive this object; it is parented to the window.
-  ParameterEdits(DesignerWindow& window, DesignController& controller);
+  // All must outlive this object; the question is asked in `modal`.
+  ParameterEdits(DesignDocument& document, analytics::UsageEventSink& events, AppModal& modal,
+                 shell::Clock& clock, QObject* parent = nullptr);
+  ~ParameterEdits() override;
 
-  // Stores `value` under `key` in place (the callers' controls keep it within the
-  // catalogue's range), inside the current drag's undo batch, and rebuilds.
+  // Stores `value` under `key` (the callers' controls keep it within the catalogue's range),
+  // inside the current drag's undo step; the document's change rebuilds the model.
   void updateParam(const std::string& key, double value);
-  // Runs the pending fit check now; the timer calls it 300 ms after the last resize.
+  // Runs the pending fit check now; its timer calls it 300 ms after the last resize.
   void checkOpeningsFit();
   // The record as it was before the first resize since the last check.
   const std::optional<model::ShedConfig>& preResizeSnapshot() const { return preResize_; }
@@ -38,12 +42,13 @@ class ParameterEdits : public QObject {
  private:
   void answerFitQuestion(bool deleteOpenings, const std::vector<model::MisfitOpening>& misfits);
 
-  DesignerWindow& window_;
-  DesignController& controller_;
+  DesignDocument& document_;
+  analytics::UsageEventSink& events_;
+  AppModal& modal_;
   std::optional<model::ShedConfig> preResize_;
   std::string lastKey_;
-  QTimer usageEventTimer_;
-  QTimer fitCheckTimer_;
+  std::unique_ptr<shell::OneShotTimer> usageEvent_;
+  std::unique_ptr<shell::OneShotTimer> fitCheck_;
 };
 
 }  // namespace tindrel::ui

@@ -32,15 +32,16 @@ UnitsSegmented::UnitsSegmented(QWidget* parent) : QWidget(parent), group_(new QB
     button->setCheckable(true);
     button->setAccessibleName(QString::fromLatin1(b.name));
     button->setToolTip(QString::fromLatin1(b.name));
-    button->setFont(theme::monospaceFont(12));
+    button->setFont(theme::monoFont(12));
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(
         QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid %2;"
                        " padding: 3px 12px; }"
                        "QPushButton:checked { color: %3; background: %4; border-color: %4; }"
                        "QPushButton:focus { border: 2px solid %5; }")
-            .arg(theme::kDimText, theme::kBorder, theme::kTextOnAccent, theme::kAccent,
-                 theme::kFocusOutline));
+            .arg(theme::css(theme::kDimText), theme::css(theme::kBorder),
+                 theme::css(theme::kTextOnAccent), theme::css(theme::kAccent),
+                 theme::css(theme::kFocusOutline)));
     group_->addButton(button, static_cast<int>(b.units));
     layout->addWidget(button);
   }

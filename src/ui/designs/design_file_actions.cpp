@@ -13,8 +13,8 @@
 #include "model/recent_files.h"
 #include "model/working_snapshot.h"
 #include "shell/design_file_writer.h"
-#include "ui/design/design_controller.h"
-#include "ui/workspace/designer_window.h"
+#include "ui/design/design_document.h"
+#include "ui/workspace/app_modal.h"
 #include "ui/workspace/undo_shortcuts.h"
 
 namespace tindrel::ui {
@@ -49,12 +49,13 @@ QString droppedDesignFile(const QMimeData* mime) {
 
 }  // namespace
 
-DesignFileActions::DesignFileActions(DesignerWindow& window, DesignController& controller,
-                                     model::KeyValueStore& store,
+DesignFileActions::DesignFileActions(QWidget& window, const DesignDocument& document,
+                                     AppModal& modal, model::KeyValueStore& store,
                                      model::StoredDesignsManager& manager, Loader loader)
     : QObject(&window),
       window_(window),
-      controller_(controller),
+      document_(document),
+      modal_(modal),
       store_(store),
       manager_(manager),
       loader_(std::move(loader)),
@@ -78,8 +79,8 @@ QString DesignFileActions::currentFile() const {
 }
 
 void DesignFileActions::tell(const QString& title, const QString& message) {
-  window_.showAppModal(title, message.toHtmlEscaped(), QStringLiteral("OK"),
-                       QStringLiteral("Close"), [](bool) {});
+  modal_.ask(title, message.toHtmlEscaped(), QStringLiteral("OK"), QStringLiteral("Close"),
+             [](bool) {});
 }
 
 bool DesignFileActions::openFile() {
@@ -119,16 +120,15 @@ bool DesignFileActions::saveFile() {
 bool DesignFileActions::saveFileAs() {
   QString suggested = currentFile();
   if (suggested.isEmpty()) {
-    suggested =
-        QDir::home().filePath(QString::fromStdString(model::shedName(controller_.currentConfig())) +
-                              QString::fromLatin1(model::kDesignFileExtension));
+    suggested = QDir::home().filePath(QString::fromStdString(model::shedName(document_.record())) +
+                                      QString::fromLatin1(model::kDesignFileExtension));
   }
   const QString path = chooser_(true, suggested);
   return !path.isEmpty() && savePath(path);
 }
 
 bool DesignFileActions::savePath(const QString& path) {
-  if (const auto error = shell::writeDesignFile(path, controller_.currentConfig())) {
+  if (const auto error = shell::writeDesignFile(path, document_.record())) {
     qWarning("%s", qPrintable(*error));
     tell(QStringLiteral("Cannot Save Design"), *error);
     return false;

@@ -15,8 +15,8 @@
 
 namespace tindrel::ui {
 
-class DesignController;
-class DesignerWindow;
+class AppModal;
+class DesignDocument;
 
 class DesignFileActions : public QObject {
   Q_OBJECT
@@ -29,8 +29,9 @@ class DesignFileActions : public QObject {
   // Empty when the user cancelled. The default shows the native file dialogs.
   using FileChooser = std::function<QString(bool forSaving, const QString& suggestedPath)>;
 
-  // Installs the keys and the drop on the window; everything must outlive this object.
-  DesignFileActions(DesignerWindow& window, DesignController& controller,
+  // Installs the keys and the drop on the window; problems are told in `modal`. Everything
+  // must outlive this object.
+  DesignFileActions(QWidget& window, const DesignDocument& document, AppModal& modal,
                     model::KeyValueStore& store, model::StoredDesignsManager& manager,
                     Loader loader);
   ~DesignFileActions() override;
@@ -55,8 +56,9 @@ class DesignFileActions : public QObject {
  private:
   void tell(const QString& title, const QString& message);
 
-  DesignerWindow& window_;
-  DesignController& controller_;
+  QWidget& window_;
+  const DesignDocument& document_;
+  AppModal& modal_;
   model::KeyValueStore& store_;
   model::StoredDesignsManager& manager_;
   Loader loader_;

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <memory>
@@ -15,20 +14,19 @@
 #include "model/recent_files.h"
 #include "model/saved_designs.h"
 #include "model/working_snapshot.h"
+#include "presenters/saved_design_rows.h"
+#include "ui/design/design_document.h"
 #include "ui/designs/name_field.h"
+#include "ui/workspace/qt_text.h"
 #include "ui/workspace/theme.h"
 
 namespace tindrel::ui {
 
 namespace {
 
-QString qs(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
-QLabel* rowText(const QString& text, const char* colour, int size, QWidget* parent) {
+QLabel* rowText(const QString& text, const QString& colour, int size, QWidget* parent) {
   auto* label = new QLabel(text, parent);
-  label->setFont(theme::monospaceFont(size));
+  label->setFont(theme::monoFont(size));
   label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   return label;
@@ -44,7 +42,7 @@ QToolButton* rowButton(const QString& text, const QString& tooltip, QWidget* par
       QStringLiteral("QToolButton { color: %1; background: transparent; border: none;"
                      " padding: 0px 4px; }"
                      "QToolButton:hover { color: %2; }")
-          .arg(theme::kDimText, theme::kText));
+          .arg(theme::css(theme::kDimText), theme::css(theme::kText)));
   return button;
 }
 
@@ -60,7 +58,7 @@ QIcon plusIcon() {
 
 // A dot after the name of a design with edits not stored yet.
 void markUnsaved(QWidget* row) {
-  auto* dot = rowText(QStringLiteral("●"), theme::kAccent, 9, row);
+  auto* dot = rowText(QStringLiteral("●"), theme::css(theme::kAccent), 9, row);
   dot->setObjectName(QStringLiteral("snb-unsaved"));
   dot->setToolTip(QStringLiteral("Unsaved changes"));
   dot->setAccessibleName(QStringLiteral("Unsaved changes"));
@@ -69,18 +67,18 @@ void markUnsaved(QWidget* row) {
 
 QString rowStyle(bool active) {
   return QStringLiteral("#snb-row { background: %1; border: 1px solid %2; border-radius: 6px; }")
-      .arg(active ? theme::kAccentGlow : QStringLiteral("transparent"),
-           active ? theme::kBrightBorder : QStringLiteral("transparent"));
+      .arg(active ? theme::css(theme::kAccentGlow) : QStringLiteral("transparent"),
+           active ? theme::css(theme::kBrightBorder) : QStringLiteral("transparent"));
 }
 
 }  // namespace
 
-DesignsDropdown::DesignsDropdown(const model::ShedConfig& record, model::KeyValueStore& store,
+DesignsDropdown::DesignsDropdown(const DesignDocument& document, model::KeyValueStore& store,
                                  QWidget* parent)
     : QFrame(parent),
-      record_(record),
+      document_(document),
       store_(store),
-      empty_(new QLabel(QString::fromUtf8(model::kNoSavedDesignsText), this)),
+      empty_(new QLabel(QString::fromUtf8(presenters::kNoSavedDesignsText), this)),
       list_(new QWidget(this)),
       rows_(new QVBoxLayout(list_)),
       recentTitle_(new QLabel(QStringLiteral("Recent files"), this)),
@@ -90,27 +88,28 @@ DesignsDropdown::DesignsDropdown(const model::ShedConfig& record, model::KeyValu
   setAccessibleName(QStringLiteral("My designs"));
   setStyleSheet(QStringLiteral("#shed-dropdown { background: %1; border: 1px solid %2;"
                                " border-radius: 10px; }")
-                    .arg(theme::kSolidPanelBackground, theme::kBorder));
+                    .arg(theme::css(theme::kSolidPanelBackground), theme::css(theme::kBorder)));
 
   auto* newShed = new QPushButton(plusIcon(), QStringLiteral("New shed"), this);
   newShed->setObjectName(QStringLiteral("snb-new"));
   newShed->setCursor(Qt::PointingHandCursor);
-  newShed->setFont(theme::monospaceFont(12));
+  newShed->setFont(theme::monoFont(12));
   newShed->setStyleSheet(
       QStringLiteral("QPushButton { color: %1; background: transparent; border: none;"
                      " text-align: left; padding: 6px 4px; }"
                      "QPushButton:hover { background: %2; border-radius: 6px; }"
                      "QPushButton:focus { border: 2px solid %3; border-radius: 6px; }")
-          .arg(theme::kText, theme::kAccentGlow, theme::kFocusOutline));
+          .arg(theme::css(theme::kText), theme::css(theme::kAccentGlow),
+               theme::css(theme::kFocusOutline)));
   connect(newShed, &QPushButton::clicked, this, &DesignsDropdown::newShedRequested);
 
   auto* divider = new QFrame(this);
   divider->setFrameShape(QFrame::HLine);
-  divider->setStyleSheet(QStringLiteral("color: %1;").arg(theme::kBorder));
+  divider->setStyleSheet(QStringLiteral("color: %1;").arg(theme::css(theme::kBorder)));
 
   empty_->setObjectName(QStringLiteral("snb-empty"));
   empty_->setWordWrap(true);
-  empty_->setStyleSheet(QStringLiteral("color: %1;").arg(theme::kDimText));
+  empty_->setStyleSheet(QStringLiteral("color: %1;").arg(theme::css(theme::kDimText)));
   list_->setObjectName(QStringLiteral("snb-list"));
   rows_->setContentsMargins(0, 0, 0, 0);
   rows_->setSpacing(2);
@@ -125,7 +124,7 @@ DesignsDropdown::DesignsDropdown(const model::ShedConfig& record, model::KeyValu
 
   auto* filesDivider = new QFrame(this);
   filesDivider->setFrameShape(QFrame::HLine);
-  filesDivider->setStyleSheet(QStringLiteral("color: %1;").arg(theme::kBorder));
+  filesDivider->setStyleSheet(QStringLiteral("color: %1;").arg(theme::css(theme::kBorder)));
   layout->addWidget(filesDivider);
   auto* open =
       commandButton(QStringLiteral("Open design file…"), QStringLiteral("snb-open-file"), this);
@@ -146,8 +145,8 @@ DesignsDropdown::DesignsDropdown(const model::ShedConfig& record, model::KeyValu
   layout->addWidget(open);
   layout->addWidget(save);
   recentTitle_->setObjectName(QStringLiteral("snb-recent-title"));
-  recentTitle_->setFont(theme::monospaceFont(10));
-  recentTitle_->setStyleSheet(QStringLiteral("color: %1;").arg(theme::kDimText));
+  recentTitle_->setFont(theme::monoFont(10));
+  recentTitle_->setStyleSheet(QStringLiteral("color: %1;").arg(theme::css(theme::kDimText)));
   layout->addWidget(recentTitle_);
   recent_->setSpacing(0);
   layout->addLayout(recent_);
@@ -162,14 +161,15 @@ QPushButton* DesignsDropdown::commandButton(const QString& text, const QString& 
   button->setObjectName(objectName);
   button->setAccessibleName(text);
   button->setCursor(Qt::PointingHandCursor);
-  button->setFont(theme::monospaceFont(12));
+  button->setFont(theme::monoFont(12));
   button->setStyleSheet(
       QStringLiteral("QPushButton { color: %1; background: transparent; border: none;"
                      " text-align: left; padding: 5px 4px; }"
                      "QPushButton:disabled { color: %4; }"
                      "QPushButton:hover { background: %2; border-radius: 6px; }"
                      "QPushButton:focus { border: 2px solid %3; border-radius: 6px; }")
-          .arg(theme::kText, theme::kAccentGlow, theme::kFocusOutline, theme::kDimText));
+          .arg(theme::css(theme::kText), theme::css(theme::kAccentGlow),
+               theme::css(theme::kFocusOutline), theme::css(theme::kDimText)));
   return button;
 }
 
@@ -226,18 +226,19 @@ void DesignsDropdown::rebuild() {
   }
   const std::optional<std::string> activeId =
       manager_ != nullptr ? manager_->activeDesignId() : std::nullopt;
-  const auto rows = model::designsDropdownRows(record_, model::readSavedDesigns(store_),
-                                               model::loadWorkingShed(store_), activeId);
-  for (const model::DesignRow& row : rows) {
+  const auto rows =
+      presenters::designsDropdownRows(document_.record(), model::readSavedDesigns(store_),
+                                      model::loadWorkingShed(store_), activeId);
+  for (const presenters::DesignRow& row : rows) {
     const QString id = qs(row.id);
     QWidget* widget = nullptr;
     switch (row.kind) {
-      case model::DesignRow::Kind::Live:
-      case model::DesignRow::Kind::ActiveSaved:
+      case presenters::DesignRow::Kind::Live:
+      case presenters::DesignRow::Kind::ActiveSaved:
         widget = liveOrActiveRow(id, qs(row.name), qs(row.dimensions),
-                                 row.kind == model::DesignRow::Kind::ActiveSaved);
+                                 row.kind == presenters::DesignRow::Kind::ActiveSaved);
         break;
-      case model::DesignRow::Kind::WorkingShed: {
+      case presenters::DesignRow::Kind::WorkingShed: {
         widget = clickableRow(qs(row.name), qs(row.dimensions), qs(row.tooltip));
         connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this, [this] {
           emit restoreWorkingShedRequested();
@@ -245,7 +246,7 @@ void DesignsDropdown::rebuild() {
         });
         break;
       }
-      case model::DesignRow::Kind::Saved: {
+      case presenters::DesignRow::Kind::Saved: {
         auto* button =
             static_cast<QPushButton*>(clickableRow(qs(row.name), qs(row.dimensions), {}));
         auto* layout = static_cast<QHBoxLayout*>(button->layout());
@@ -256,11 +257,9 @@ void DesignsDropdown::rebuild() {
         const std::string stdId = row.id;
         connect(rename, &QToolButton::clicked, this, [this, stdId] {
           if (manager_ != nullptr) manager_->promptRenameDesign(stdId);
-          QTimer::singleShot(kPromptRebuildMs, this, &DesignsDropdown::rebuild);
         });
         connect(remove, &QToolButton::clicked, this, [this, stdId] {
           if (manager_ != nullptr) manager_->promptDeleteDesign(stdId);
-          QTimer::singleShot(kPromptRebuildMs, this, &DesignsDropdown::rebuild);
         });
         connect(button, &QPushButton::clicked, this, [this, id] { switchTo(id); });
         widget = button;
@@ -296,14 +295,14 @@ QWidget* DesignsDropdown::liveOrActiveRow(const QString& id, const QString& name
   field->setAccessibleName(QStringLiteral("Rename design"));
   field->setSelectAllOnFocus(true);
   field->setCursorPosition(0);  // a long name shows its beginning
-  field->setFont(theme::monospaceFont(12));
+  field->setFont(theme::monoFont(12));
   field->setStyleSheet(
       QStringLiteral("QLineEdit { color: %1; background: transparent; border: none; }"
                      "QLineEdit:focus { border-bottom: 1px solid %2; }")
-          .arg(theme::kText, theme::kAccent));
+          .arg(theme::css(theme::kText), theme::css(theme::kAccent)));
   layout->addWidget(field, 1);
-  layout->addWidget(rowText(dimensions, theme::kDimText, 11, row));
-  auto* tag = rowText(QStringLiteral("current"), theme::kAccent, 10, row);
+  layout->addWidget(rowText(dimensions, theme::css(theme::kDimText), 11, row));
+  auto* tag = rowText(QStringLiteral("current"), theme::css(theme::kAccent), 10, row);
   tag->setObjectName(QStringLiteral("snb-current"));
   layout->addWidget(tag);
 
@@ -330,7 +329,6 @@ QWidget* DesignsDropdown::liveOrActiveRow(const QString& id, const QString& name
     layout->addWidget(remove);
     connect(remove, &QToolButton::clicked, this, [this, stdId] {
       if (manager_ != nullptr) manager_->promptDeleteDesign(stdId);
-      QTimer::singleShot(kPromptRebuildMs, this, &DesignsDropdown::rebuild);
     });
   }
   return row;
@@ -344,14 +342,15 @@ QWidget* DesignsDropdown::clickableRow(const QString& name, const QString& dimen
   row->setCursor(Qt::PointingHandCursor);
   row->setToolTip(tooltip);
   row->setAccessibleName(name + QStringLiteral(", ") + dimensions);
-  row->setStyleSheet(rowStyle(false) + QStringLiteral("#snb-row:hover { background: %1; }"
-                                                      "#snb-row:focus { border: 2px solid %2; }")
-                                           .arg(theme::kAccentGlow, theme::kFocusOutline));
+  row->setStyleSheet(rowStyle(false) +
+                     QStringLiteral("#snb-row:hover { background: %1; }"
+                                    "#snb-row:focus { border: 2px solid %2; }")
+                         .arg(theme::css(theme::kAccentGlow), theme::css(theme::kFocusOutline)));
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(6, 4, 6, 4);
   layout->setSpacing(6);
-  layout->addWidget(rowText(name, theme::kText, 12, row), 1);
-  layout->addWidget(rowText(dimensions, theme::kDimText, 11, row));
+  layout->addWidget(rowText(name, theme::css(theme::kText), 12, row), 1);
+  layout->addWidget(rowText(dimensions, theme::css(theme::kDimText), 11, row));
   row->setMinimumHeight(layout->sizeHint().height());
   return row;
 }

@@ -8,7 +8,6 @@
 
 #include "model/designs_manager.h"
 #include "model/key_value_store.h"
-#include "model/record.h"
 
 class QLabel;
 class QPushButton;
@@ -16,14 +15,15 @@ class QVBoxLayout;
 
 namespace tindrel::ui {
 
+class DesignDocument;
+
 class DesignsDropdown : public QFrame {
   Q_OBJECT
 
  public:
-  // Rows are rebuilt this long after a rename or delete prompt, once the manager is done.
-  static constexpr int kPromptRebuildMs = 100;
-
-  DesignsDropdown(const model::ShedConfig& record, model::KeyValueStore& store,
+  // The document and the store must outlive the list. Rows follow the manager's list changes
+  // (after a rename or delete prompt, too) through rebuild().
+  DesignsDropdown(const DesignDocument& document, model::KeyValueStore& store,
                   QWidget* parent = nullptr);
 
   void setDesignsManager(model::DesignsManager* manager) { manager_ = manager; }
@@ -61,7 +61,7 @@ class DesignsDropdown : public QFrame {
   void rebuildRecentFiles();
   QPushButton* commandButton(const QString& text, const QString& objectName, QWidget* parent);
 
-  const model::ShedConfig& record_;
+  const DesignDocument& document_;
   model::KeyValueStore& store_;
   model::DesignsManager* manager_ = nullptr;
   QLabel* empty_;

@@ -1,22 +1,23 @@
 #pragma once
-// Saved designs in the running designer: the designs manager on the profile store, the
-// designs list under the name bar, the working snapshot written every 2 seconds, and the
-// moments edits are written back to the viewed saved design (a second after the last edit,
-// before a switch, and at quit). Prompts go through the window's modal question and a
-// native input dialog.
+// Saved designs in the running designer: the designs manager on the profile store, the name
+// bar and the designs list under it, the working snapshot written two seconds after a change,
+// and the moments edits are written back to the viewed saved design (a second after the last
+// edit, before a switch, and at quit). Prompts go through the modal question and a native
+// input dialog.
 #include <QObject>
-#include <QTimer>
 #include <memory>
 
 #include "model/design_library.h"
 #include "model/key_value_store.h"
 #include "model/stored_designs_manager.h"
+#include "shell/clock.h"
 #include "shell/working_snapshot_writer.h"
 
 namespace tindrel::ui {
 
+class AppModal;
 class DesignController;
-class DesignerWindow;
+class DesignDocument;
 class DesignsDropdown;
 class NameBar;
 
@@ -26,13 +27,11 @@ class DesignsSession : public QObject, private model::LiveDesign, private model:
  public:
   // Edits of a viewed saved design are written back this long after the last one.
   static constexpr int kSaveBackMs = 1000;
-  // After the working shed is restored, the list and the name follow this much later.
-  static constexpr int kRestoreRefreshMs = 30;
 
-  // All arguments must outlive the session. The list is placed in the window, under the
-  // name bar; the periodic snapshot starts at once.
-  DesignsSession(DesignerWindow& window, DesignController& controller, model::KeyValueStore& store,
-                 NameBar& nameBar, model::DesignLibrary::RandomSource random);
+  // Everything must outlive the session. The list floats in `window`, under the name bar.
+  DesignsSession(QWidget* window, DesignController& controller, model::KeyValueStore& store,
+                 NameBar& nameBar, AppModal& modal, model::DesignLibrary::RandomSource random,
+                 shell::Clock& clock);
   ~DesignsSession() override;
 
   model::StoredDesignsManager& manager() { return *manager_; }
@@ -48,6 +47,10 @@ class DesignsSession : public QObject, private model::LiveDesign, private model:
   // Writes everything still pending: the viewed design's edits and the working snapshot.
   void saveAll();
 
+ signals:
+  // The list is about to open: panels that a press on the picture would close, close.
+  void dropdownOpening();
+
  private:
   // model::LiveDesign
   const model::ShedConfig& record() const override;
@@ -58,18 +61,21 @@ class DesignsSession : public QObject, private model::LiveDesign, private model:
                   std::function<void(std::optional<std::string>)> answer) override;
   void confirmDelete(const std::string& name, std::function<void(bool)> answer) override;
 
+  void commitName(const QString& text);
   void placeDropdown();
   void refreshAfterChange();
 
-  DesignerWindow& window_;
+  QWidget* window_;
   DesignController& controller_;
+  DesignDocument& document_;
   model::KeyValueStore& store_;
   NameBar& nameBar_;
+  AppModal& modal_;
   model::DesignLibrary library_;
   std::unique_ptr<model::StoredDesignsManager> manager_;
   DesignsDropdown* dropdown_;
   shell::WorkingSnapshotWriter writer_;
-  QTimer saveBack_;
+  std::unique_ptr<shell::OneShotTimer> saveBack_;
 };
 
 }  // namespace tindrel::ui

@@ -21,7 +21,7 @@ namespace {
 
 // The file the dialog offers: the design's name in the documents folder.
 QString suggestedPath(const DesignController& controller, const QString& suffix) {
-  QString name = QString::fromStdString(model::shedName(controller.currentConfig()));
+  QString name = QString::fromStdString(model::shedName(controller.document().record()));
   name.replace(QLatin1Char('/'), QLatin1Char('-'));
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   return QDir(folder).filePath(name + suffix);
@@ -39,7 +39,7 @@ QString askSavePath(QWidget* parent, const QString& title, const QString& sugges
 
 bool writePlansFile(const DesignController& controller, model::Units units, const QString& path,
                     QString& error) {
-  const model::ShedConfig& record = controller.currentConfig();
+  const model::ShedConfig& record = controller.document().record();
   const engine::FramingResult framing = engine::buildFraming(record);
   plans::PlansOptions options;
   options.units = units;
@@ -54,14 +54,14 @@ bool writePlansFile(const DesignController& controller, model::Units units, cons
 }
 
 bool writeModelFile(const DesignController& controller, const QString& path, QString& error) {
-  const model::ShedConfig& record = controller.currentConfig();
+  const model::ShedConfig& record = controller.document().record();
   const engine::FramingResult framing = engine::buildFraming(record);
   if (!framing.refusal.empty()) {
     error = QStringLiteral("Nothing to export: ") + QString::fromStdString(framing.refusal);
     return false;
   }
   const std::vector<std::uint8_t> glb =
-      gltf::exportDesignGlb(framing, record, controller.currentView(), std::random_device{}());
+      gltf::exportDesignGlb(framing, record, controller.view(), std::random_device{}());
   QSaveFile file(path);
   const auto size = static_cast<qint64>(glb.size());
   if (!file.open(QIODevice::WriteOnly) ||

@@ -5,14 +5,15 @@
 #include <QToolButton>
 
 #include "model/working_snapshot.h"
+#include "ui/design/design_document.h"
 #include "ui/designs/name_field.h"
 #include "ui/workspace/theme.h"
 
 namespace tindrel::ui {
 
-NameBar::NameBar(const model::ShedConfig& record, QWidget* parent)
+NameBar::NameBar(const DesignDocument& document, QWidget* parent)
     : QWidget(parent),
-      record_(record),
+      document_(document),
       label_(new QPushButton(QStringLiteral("10x16 Shed"), this)),
       field_(new NameField(this)),
       chevron_(new QToolButton(this)),
@@ -24,21 +25,22 @@ NameBar::NameBar(const model::ShedConfig& record, QWidget* parent)
   label_->setFlat(true);
   label_->setCursor(Qt::IBeamCursor);
   label_->setToolTip(QStringLiteral("Click to rename"));
-  label_->setFont(theme::monospaceFont(14, true));
+  label_->setFont(theme::monoFont(14, true));
   label_->setStyleSheet(
       QStringLiteral("QPushButton { color: %1; background: transparent; border: none;"
                      " text-align: left; padding: 4px 2px; }"
                      "QPushButton:focus { border: 2px solid %2; border-radius: 4px; }")
-          .arg(theme::kText, theme::kFocusOutline));
+          .arg(theme::css(theme::kText), theme::css(theme::kFocusOutline)));
 
   field_->setObjectName(QStringLiteral("shed-name-input"));
   field_->setPlaceholderText(QStringLiteral("10x16 Shed"));
   field_->setAccessibleName(QStringLiteral("Design name"));
-  field_->setFont(theme::monospaceFont(14, true));
+  field_->setFont(theme::monoFont(14, true));
   field_->setStyleSheet(
       QStringLiteral("QLineEdit { color: %1; background: %2; border: 1px solid %3;"
                      " border-radius: 6px; padding: 3px 6px; }")
-          .arg(theme::kText, theme::kSolidPanelBackground, theme::kBrightBorder));
+          .arg(theme::css(theme::kText), theme::css(theme::kSolidPanelBackground),
+               theme::css(theme::kBrightBorder)));
   field_->hide();
 
   chevron_->setObjectName(QStringLiteral("shed-dropdown-btn"));
@@ -50,7 +52,7 @@ NameBar::NameBar(const model::ShedConfig& record, QWidget* parent)
       QStringLiteral("QToolButton { background: transparent; border: none; padding: 4px; }"
                      "QToolButton:checked { background: %1; border-radius: 6px; }"
                      "QToolButton:focus { border: 2px solid %2; border-radius: 6px; }")
-          .arg(theme::kAccentGlow, theme::kFocusOutline));
+          .arg(theme::css(theme::kAccentGlow), theme::css(theme::kFocusOutline)));
 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -69,17 +71,17 @@ NameBar::NameBar(const model::ShedConfig& record, QWidget* parent)
   connect(field_, &NameField::left, this, &NameBar::finishEditing);
   connect(field_, &NameField::escapePressed, this, [this] {
     // Back to the stored name, so leaving the field keeps the name as it was.
-    field_->setText(QString::fromStdString(model::stringAt(record_, "NAME").value_or("")));
+    field_->setText(
+        QString::fromStdString(model::stringAt(document_.record(), "NAME").value_or("")));
     finishEditing();
   });
 
   refresh();
-  connect(&timer_, &QTimer::timeout, this, &NameBar::refresh);
-  timer_.start(kRefreshMs);
+  connect(&document_, &DesignDocument::changed, this, &NameBar::refresh);
 }
 
 void NameBar::editShedName() {
-  field_->setText(QString::fromStdString(model::shedName(record_)));
+  field_->setText(QString::fromStdString(model::shedName(document_.record())));
   editing_ = true;
   label_->hide();
   field_->show();
@@ -98,7 +100,7 @@ void NameBar::finishEditing() {
 }
 
 void NameBar::refresh() {
-  label_->setText(QString::fromStdString(model::shedName(record_)));
+  label_->setText(QString::fromStdString(model::shedName(document_.record())));
   label_->setAccessibleName(QStringLiteral("Design name: ") + label_->text());
 }
 

@@ -1,12 +1,10 @@
 #pragma once
 // The design name bar (`shed-name-bar`): the name, edited in place, and the chevron that opens
-// the designs list. The label follows the live record every 200 ms; leaving the name field
-// hands its text to the caller, who applies the naming rules.
+// the designs list. The label follows the document's changes; leaving the name field hands its
+// text to the caller, who applies the naming rules.
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 
-#include "model/record.h"
 #include "ui/designs/name_field.h"
 
 class QHBoxLayout;
@@ -15,18 +13,19 @@ class QToolButton;
 
 namespace tindrel::ui {
 
+class DesignDocument;
+
 class NameBar : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kRefreshMs = 200;
-
-  explicit NameBar(const model::ShedConfig& record, QWidget* parent = nullptr);
+  // The document must outlive the bar.
+  explicit NameBar(const DesignDocument& document, QWidget* parent = nullptr);
 
   // Shows the field filled with the name, all of it selected.
   void editShedName();
   bool editing() const { return editing_; }
-  // Sets the label from the record.
+  // Sets the label from the record (the designs list also names designs).
   void refresh();
   // Marks the chevron while the designs list is shown.
   void setDropdownOpen(bool open);
@@ -46,13 +45,12 @@ class NameBar : public QWidget {
  private:
   void finishEditing();
 
-  const model::ShedConfig& record_;
+  const DesignDocument& document_;
   QPushButton* label_;
   NameField* field_;
   QToolButton* chevron_;
   QHBoxLayout* trailing_;
   bool editing_ = false;
-  QTimer timer_;
 };
 
 }  // namespace tindrel::ui

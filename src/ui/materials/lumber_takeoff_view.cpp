@@ -9,17 +9,14 @@
 
 #include "materials/takeoff_text.h"
 #include "ui/materials/panel_table.h"
-#include "ui/workspace/workspace_theme.h"
+#include "ui/workspace/qt_text.h"
+#include "ui/workspace/theme.h"
 
 namespace tindrel::ui {
 
 namespace {
 
 enum Column { kStock, kBoards, kCost, kWaste, kGap, kColumns };
-
-QString text(const std::string& s) {
-  return QString::fromStdString(s);
-}
 
 // A plan line that is too wide breaks after a comma or before the offcut, and continues
 // indented, so no piece length is split.
@@ -123,20 +120,20 @@ void LumberTakeoffView::showShoppingList(const materials::Takeoff& takeoff) {
   QStringList notes;
   for (const materials::SizeTakeoff& size : takeoff.sizes) {
     for (const materials::Splice& splice : size.splices) {
-      notes << text(materials::spliceLine(size.size, splice));
+      notes << qs(materials::spliceLine(size.size, splice));
     }
     if (!size.sold) {
-      notes << QStringLiteral("Not in the price catalogue: ") + text(materials::unsoldLine(size));
+      notes << QStringLiteral("Not in the price catalogue: ") + qs(materials::unsoldLine(size));
       continue;
     }
     int row = shopping_->rowCount();
     shopping_->insertRow(row);
     const QString cells[kColumns] = {
-        text(std::string(size.size)).toUpper(),
+        qs(std::string(size.size)).toUpper(),
         QString::number(size.plan.boards.size()),
         priceText(size.plan.cost),
-        text(materials::percentText(size.waste)),
-        text(materials::percentText(size.gap)),
+        qs(materials::percentText(size.waste)),
+        qs(materials::percentText(size.gap)),
     };
     for (int column = 0; column < kColumns; ++column) {
       QTableWidgetItem* cell =
@@ -147,7 +144,7 @@ void LumberTakeoffView::showShoppingList(const materials::Takeoff& takeoff) {
     for (const materials::StockPurchase& purchase : size.purchases) {
       row = shopping_->rowCount();
       shopping_->insertRow(row);
-      const QString stock = text(materials::feetLabel(purchase.length)) + QStringLiteral(" at ") +
+      const QString stock = qs(materials::feetLabel(purchase.length)) + QStringLiteral(" at ") +
                             priceText(purchase.unitCost);
       shopping_->setItem(row, kStock, panelCell(stock, Qt::AlignLeft));
       shopping_->setItem(row, kBoards, panelCell(QString::number(purchase.boards), Qt::AlignRight));
@@ -157,8 +154,8 @@ void LumberTakeoffView::showShoppingList(const materials::Takeoff& takeoff) {
   fitTableHeight(*shopping_);
   total_->setText(QStringLiteral("Total  ") + priceText(takeoff.cost));
   bound_->setText(QStringLiteral("lower bound %1 · gap %2 · saw kerf %3 in")
-                      .arg(priceText(takeoff.lowerBound), text(materials::percentText(takeoff.gap)),
-                           text(materials::inchesWithFraction(takeoff.kerf))));
+                      .arg(priceText(takeoff.lowerBound), qs(materials::percentText(takeoff.gap)),
+                           qs(materials::inchesWithFraction(takeoff.kerf))));
   notes_->setText(notes.join(QLatin1Char('\n')));
   notes_->setVisible(!notes.isEmpty());
 }
@@ -168,11 +165,11 @@ void LumberTakeoffView::showPlan(const materials::Takeoff& takeoff) {
   const QFontMetrics metrics(plan_->font());
   for (const materials::SizeTakeoff& size : takeoff.sizes) {
     if (!size.sold) continue;
-    auto* heading = new QListWidgetItem(text(std::string(size.size)).toUpper(), plan_);
+    auto* heading = new QListWidgetItem(qs(std::string(size.size)).toUpper(), plan_);
     heading->setForeground(theme::kAccent);
     heading->setFlags(Qt::ItemIsEnabled);
     for (const std::string& line : materials::cuttingPlanLines(size)) {
-      const QString whole = text(line);
+      const QString whole = qs(line);
       auto* item = new QListWidgetItem(wrapped(whole, metrics, lineWidth_), plan_);
       item->setData(Qt::AccessibleTextRole, whole);
       item->setFlags(Qt::ItemIsEnabled);

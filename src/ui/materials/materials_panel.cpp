@@ -16,7 +16,7 @@
 #include "ui/design/design_controller.h"
 #include "ui/materials/lumber_takeoff_view.h"
 #include "ui/materials/panel_table.h"
-#include "ui/workspace/workspace_theme.h"
+#include "ui/workspace/theme.h"
 
 namespace tindrel::ui {
 

@@ -4,7 +4,7 @@
 #include <QTableWidget>
 
 #include "materials/estimate_text.h"
-#include "ui/workspace/workspace_theme.h"
+#include "ui/workspace/theme.h"
 
 namespace tindrel::ui {
 

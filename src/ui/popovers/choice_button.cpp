@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ui/popovers/popover_theme.h"
+#include "ui/workspace/theme.h"
 
 namespace tindrel::ui {
 
@@ -34,14 +34,14 @@ ChoiceButton::ChoiceButton(const QString& title, const QString& detail, const QS
   auto* text = new QVBoxLayout;
   text->setSpacing(1);
   auto* name = new QLabel(title, this);
-  name->setFont(theme::monospaceFont(12, true));
+  name->setFont(theme::monoFont(12, true));
   name->setAttribute(Qt::WA_TransparentForMouseEvents);
   text->addWidget(name);
   if (!detail.isEmpty()) {
     auto* line = new QLabel(detail, this);
     line->setProperty("dim", true);
     line->setWordWrap(true);
-    line->setFont(theme::monospaceFont(10));
+    line->setFont(theme::monoFont(10));
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
     text->addWidget(line);
   }

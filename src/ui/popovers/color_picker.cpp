@@ -9,15 +9,12 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "ui/popovers/popover_theme.h"
+#include "ui/workspace/qt_text.h"
+#include "ui/workspace/theme.h"
 
 namespace tindrel::ui {
 
 namespace {
-
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString swatchStyle(const QString& hex) {
   return QStringLiteral(
@@ -110,10 +107,10 @@ void ColorPicker::addPresets() {
     auto* text = new QVBoxLayout;
     text->setSpacing(0);
     auto* name = new QLabel(qs(preset.name), button);
-    name->setFont(theme::monospaceFont(11, true));
+    name->setFont(theme::monoFont(11, true));
     auto* code = new QLabel(qs(preset.code), button);
     code->setProperty("dim", true);
-    code->setFont(theme::monospaceFont(10));
+    code->setFont(theme::monoFont(10));
     for (QLabel* label : {name, code}) {
       label->setAttribute(Qt::WA_TransparentForMouseEvents);
       text->addWidget(label);

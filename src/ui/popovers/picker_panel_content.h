@@ -1,35 +1,35 @@
 #pragma once
 // What the picker panel ("config-panel") holds: the template cards, the siding-type picker
 // and the roof-style picker, each in its own named area. No control of the present layout
-// opens the panel, and each area is hidden as well; the pickers are kept current all the
-// same (after their own changes, a template and every whole-record change), so a layout that
-// shows them finds them right.
+// opens the panel, and each area is hidden as well; the pickers follow every change of the
+// design all the same, so a layout that shows them finds them right.
 #include <QObject>
+
+#include "analytics/usage_event_sink.h"
 
 namespace tindrel::ui {
 
-class DesignController;
+class ChoicePicker;
+class DesignDocument;
 class FloatingPanel;
-class RoofPicker;
-class SidingPicker;
 class TemplateGrid;
 
 class PickerPanelContent : public QObject {
   Q_OBJECT
 
  public:
-  // Fills `panel`; the controller must outlive it.
-  PickerPanelContent(FloatingPanel& panel, DesignController& controller);
+  // Fills `panel`; the document and the sink must outlive it.
+  PickerPanelContent(FloatingPanel& panel, DesignDocument& document,
+                     analytics::UsageEventSink& events);
 
   TemplateGrid& templateGrid() { return *templates_; }
-  SidingPicker& sidingPicker() { return *siding_; }
-  RoofPicker& roofPicker() { return *roof_; }
+  ChoicePicker& sidingPicker() { return *siding_; }
+  ChoicePicker& roofPicker() { return *roof_; }
 
  private:
-  DesignController& controller_;
   TemplateGrid* templates_;
-  SidingPicker* siding_;
-  RoofPicker* roof_;
+  ChoicePicker* siding_;
+  ChoicePicker* roof_;
 };
 
 }  // namespace tindrel::ui

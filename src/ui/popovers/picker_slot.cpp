@@ -3,6 +3,7 @@
 #include "model/catalog.h"
 #include "presenters/popover_placement.h"
 #include "ui/popovers/value_popover.h"
+#include "ui/workspace/qt_text.h"
 #include "ui/workspace/workspace_event_filter.h"
 
 namespace tindrel::ui {
@@ -12,10 +13,6 @@ namespace {
 // The two popovers keep their ids apart, so an ad-hoc id never closes a parameter popover.
 constexpr char kParamPrefix[] = "param:";
 constexpr char kAdHocPrefix[] = "adhoc:";
-
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 

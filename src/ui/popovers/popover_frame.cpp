@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include "ui/popovers/popover_theme.h"
+#include "ui/workspace/theme.h"
 
 namespace tindrel::ui {
 
@@ -24,7 +24,7 @@ PopoverFrame::PopoverFrame(const QString& objectName, const QString& title, bool
   if (withHeader) {
     auto* header = new QHBoxLayout;
     title_ = new QLabel(title, this);
-    title_->setFont(theme::monospaceFont(12, true));
+    title_->setFont(theme::monoFont(12, true));
     title_->setProperty("accent", true);
     title_->setAccessibleName(title);
     header->addWidget(title_, 1);

@@ -4,14 +4,9 @@
 
 #include "model/catalog.h"
 #include "ui/popovers/choice_button.h"
+#include "ui/workspace/qt_text.h"
 
 namespace tindrel::ui {
-
-namespace {
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-}  // namespace
 
 TemplateGrid::TemplateGrid(const std::string& currentTemplate, analytics::UsageEventSink* events,
                            QWidget* parent)

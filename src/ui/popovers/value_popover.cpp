@@ -6,8 +6,8 @@
 
 #include "model/number_format.h"
 #include "presenters/popover_placement.h"
-#include "ui/popovers/popover_theme.h"
 #include "ui/popovers/step_slider.h"
+#include "ui/workspace/theme.h"
 
 namespace tindrel::ui {
 
@@ -28,7 +28,7 @@ ValuePopover::ValuePopover(const ValuePopoverSpec& described, QWidget* parent)
 
   value_ = new QLabel(this);
   value_->setObjectName("picker-value");
-  value_->setFont(theme::monospaceFont(18, true));
+  value_->setFont(theme::monoFont(18, true));
   body()->addWidget(value_);
 
   slider_ = new StepSlider(described.scale, described.value, this);
@@ -42,7 +42,7 @@ ValuePopover::ValuePopover(const ValuePopoverSpec& described, QWidget* parent)
   max_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   for (QLabel* end : {min_, max_}) {
     end->setProperty("dim", true);
-    end->setFont(theme::monospaceFont(11));
+    end->setFont(theme::monoFont(11));
     bounds->addWidget(end);
   }
   min_->setObjectName("picker-min");

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <type_traits>
 
@@ -13,16 +12,12 @@
 #include "ui/popovers/picker_slot.h"
 #include "ui/popovers/ref_menu.h"
 #include "ui/selection/selection_panel.h"
-#include "ui/workspace/designer_window.h"
-#include "ui/workspace/workspace_theme.h"
+#include "ui/workspace/qt_text.h"
+#include "ui/workspace/theme.h"
 
 namespace tindrel::ui {
 
 namespace {
-
-QString text(const std::string& s) {
-  return QString::fromStdString(s);
-}
 
 QString contentStyleSheet() {
   return QStringLiteral(
@@ -48,17 +43,24 @@ QString contentStyleSheet() {
 }
 
 QString accessibleNameFor(const presenters::PanelRow& row, const presenters::PanelItem& item) {
-  if (row.label.empty()) return text(item.text);
-  return text(row.label) + QStringLiteral(": ") + text(item.text);
+  if (row.label.empty()) return qs(item.text);
+  return qs(row.label) + QStringLiteral(": ") + qs(item.text);
 }
 
 }  // namespace
 
-SelectionPanelBody::SelectionPanelBody(DesignerWindow& window, DesignController& controller)
-    : QObject(&window.selectionPanel()),
-      window_(window),
+SelectionPanelBody::SelectionPanelBody(SelectionPanel& panel, DesignController& controller,
+                                       PickerSlot& pickerSlot, RefMenuSlot& refMenu,
+                                       ParameterEdits& edits, QWidget* menuHost,
+                                       shell::Clock& clock)
+    : QObject(&panel),
+      panel_(panel),
       controller_(controller),
-      panel_(window.selectionPanel()) {
+      pickerSlot_(pickerSlot),
+      refMenu_(refMenu),
+      edits_(edits),
+      menuHost_(menuHost),
+      clock_(clock) {
   connect(panel_.closeButton(), &QPushButton::clicked, this,
           [this] { run(presenters::CloseSelectionCommand{}, nullptr); });
 }
@@ -72,17 +74,17 @@ void SelectionPanelBody::refresh() {
   const auto& current = controller_.selection();
   if (!current) {
     // Nothing left to edit: a popover the panel opened goes with it.
-    if (window_.pickerSlot().isAdHoc()) window_.pickerSlot().close();
-    window_.refMenuSlot().close();
+    if (pickerSlot_.isAdHoc()) pickerSlot_.close();
+    refMenu_.close();
     panel_.header()->setText(QStringLiteral("SELECTED OBJECT"));
     emit refreshed();
     return;
   }
   const presenters::SelectionPanelContent content = presenters::selectionPanelContent(
-      *current, controller_.currentConfig(), controller_.selectionGeometry(),
+      *current, controller_.document().record(), controller_.selectionGeometry(),
       controller_.positionReferences());
-  panel_.header()->setText(text(content.header).toUpper());
-  panel_.setAccessibleName(text(content.header));
+  panel_.header()->setText(qs(content.header).toUpper());
+  panel_.setAccessibleName(qs(content.header));
   content_ = buildContent(content);
   panel_.bodyLayout()->addWidget(content_);
   content_->show();  // a layout shows new children of a shown panel only later
@@ -99,14 +101,14 @@ QWidget* SelectionPanelBody::buildContent(const presenters::SelectionPanelConten
   for (const presenters::PanelRow& row : content.rows) layout->addWidget(buildRow(row, box));
   for (const presenters::PanelButton& action : content.actions) {
     QPushButton* button =
-        commandButton(text(action.label).toUpper(), text(action.label), action.command, box);
+        commandButton(qs(action.label).toUpper(), qs(action.label), action.command, box);
     button->setProperty("selectionAction", true);
     layout->addWidget(button);
   }
   if (content.deleteButton) {
     QPushButton* button =
-        commandButton(text(content.deleteButton->label).toUpper(),
-                      text(content.deleteButton->label), content.deleteButton->command, box);
+        commandButton(qs(content.deleteButton->label).toUpper(), qs(content.deleteButton->label),
+                      content.deleteButton->command, box);
     button->setObjectName(QStringLiteral("selection-delete"));
     button->setProperty("deleteButton", true);
     layout->addWidget(button);
@@ -121,7 +123,7 @@ QWidget* SelectionPanelBody::buildRow(const presenters::PanelRow& row, QWidget* 
   outer->setContentsMargins(0, 0, 0, 0);
   outer->setSpacing(4);
   if (row.kind == presenters::PanelRowKind::divider) {
-    auto* heading = new QLabel(text(row.label).toUpper(), line);
+    auto* heading = new QLabel(qs(row.label).toUpper(), line);
     heading->setProperty("divider", true);
     heading->setFont(theme::monoFont(11, true));
     outer->addWidget(heading);
@@ -129,7 +131,7 @@ QWidget* SelectionPanelBody::buildRow(const presenters::PanelRow& row, QWidget* 
   }
   auto* items = new QHBoxLayout;
   items->setSpacing(6);
-  auto* label = new QLabel(text(row.label).toUpper(), line);
+  auto* label = new QLabel(qs(row.label).toUpper(), line);
   label->setProperty("rowLabel", true);
   label->setFont(theme::monoFont(11));
   // Chips need the panel's whole width: their label stands above them.
@@ -144,7 +146,7 @@ QWidget* SelectionPanelBody::buildRow(const presenters::PanelRow& row, QWidget* 
     switch (item.kind) {
       case PanelItemKind::text:
       case PanelItemKind::hint: {
-        auto* plain = new QLabel(text(item.text), line);
+        auto* plain = new QLabel(qs(item.text), line);
         plain->setFont(item.kind == PanelItemKind::hint ? theme::monoFont(10)
                                                         : theme::monoFont(13));
         plain->setProperty("hint", item.kind == PanelItemKind::hint);
@@ -155,10 +157,10 @@ QWidget* SelectionPanelBody::buildRow(const presenters::PanelRow& row, QWidget* 
       case PanelItemKind::choice:
       case PanelItemKind::chooser:
       case PanelItemKind::chip: {
-        const QString shown = item.kind == PanelItemKind::chooser
-                                  ? text(item.text) + QStringLiteral(" ") +
-                                        QString::fromUtf8(presenters::kChooserCaret)
-                                  : text(item.text);
+        const QString shown =
+            item.kind == PanelItemKind::chooser
+                ? qs(item.text) + QStringLiteral(" ") + QString::fromUtf8(presenters::kChooserCaret)
+                : qs(item.text);
         if (!item.command) {
           widget = new QLabel(shown, line);
           break;
@@ -204,7 +206,7 @@ QPushButton* SelectionPanelBody::commandButton(const QString& shown, const QStri
 
 void SelectionPanelBody::run(const presenters::PanelCommand& command, QWidget* anchor) {
   if (const auto* picker = std::get_if<presenters::PickerCommand>(&command)) {
-    if (auto described = presenters::pickerFor(controller_.currentConfig(), *picker,
+    if (auto described = presenters::pickerFor(controller_.document().record(), *picker,
                                                controller_.positionReferences())) {
       openValuePicker(std::move(*described), anchor);
     }
@@ -218,7 +220,6 @@ void SelectionPanelBody::run(const presenters::PanelCommand& command, QWidget* a
 }
 
 void SelectionPanelBody::openValuePicker(presenters::AdHocPickerSpec described, QWidget* anchor) {
-  PickerSlot& slot = window_.pickerSlot();
   AdHocPickerSpec shown{.id = described.id,
                         .label = described.label,
                         .unit = described.unit,
@@ -232,11 +233,12 @@ void SelectionPanelBody::openValuePicker(presenters::AdHocPickerSpec described, 
   // them while it stays open are one undo step.
   shown.onInput = [this, described](double value) {
     if (described.shedParamKey) {
-      window_.parameterEdits().updateParam(*described.shedParamKey, value);
-    } else {
-      controller_.followOutcome(presenters::applyPickerValue(controller_.currentConfig(), described,
-                                                             value, controller_.recordUndo()));
+      edits_.updateParam(*described.shedParamKey, value);
+      return;
     }
+    controller_.applyPanelEdit([&](model::ShedConfig& record, const selection::RecordUndo& undo) {
+      return presenters::applyPickerValue(record, described, value, undo);
+    });
   };
   // A release re-selects the edited opening a moment later, or shows the new shed value.
   shown.onCommit = [this, reselect = described.reselectOnCommit](double) {
@@ -244,19 +246,20 @@ void SelectionPanelBody::openValuePicker(presenters::AdHocPickerSpec described, 
       refresh();
       return;
     }
-    QTimer::singleShot(
+    clock_.callAfter(
         selection::kReselectAfterPickerMs, &controller_,
         [controller = &controller_, ref = *reselect] { controller->reselectOpening(ref); });
   };
-  slot.openAdHocPicker(
-      std::move(shown),
-      anchor != nullptr ? std::optional<QRect>(anchorRect(anchor, slot.window())) : std::nullopt);
+  pickerSlot_.openAdHocPicker(std::move(shown),
+                              anchor != nullptr
+                                  ? std::optional<QRect>(anchorRect(anchor, pickerSlot_.window()))
+                                  : std::nullopt);
 }
 
 void SelectionPanelBody::openReferenceMenu(const presenters::OpenReferenceMenuCommand& command,
                                            QWidget* anchor) {
   const bool window = command.kind == selection::OpeningKind::window;
-  auto& design = controller_.currentConfig();
+  const auto& design = controller_.document().record();
   auto& references = controller_.positionReferences();
   const auto items = window ? presenters::windowReferenceMenu(design, command.index, references)
                             : presenters::doorReferenceMenu(design, command.index, references);
@@ -267,20 +270,17 @@ void SelectionPanelBody::openReferenceMenu(const presenters::OpenReferenceMenuCo
   }
   const int index = command.index;
   described.onPick = [this, window, index](const std::string& value) {
-    auto& record = controller_.currentConfig();
     auto& refs = controller_.positionReferences();
-    controller_.followOutcome(
-        window
-            ? presenters::pickWindowReference(record, index, value, refs, controller_.recordUndo())
-            : presenters::pickDoorReference(record, index, value, refs, controller_.recordUndo()));
+    controller_.applyPanelEdit([&](model::ShedConfig& record, const selection::RecordUndo& undo) {
+      return window ? presenters::pickWindowReference(record, index, value, refs, undo)
+                    : presenters::pickDoorReference(record, index, value, refs, undo);
+    });
     // The snap is one undo step of its own; the menu's release may have come first.
-    controller_.endEdit();
+    controller_.document().endDrag();
   };
-  RefMenuSlot& slot = window_.refMenuSlot();
-  RefMenu* menu = slot.openRefMenu(
-      std::move(described), anchor != nullptr
-                                ? std::optional<QRect>(anchorRect(anchor, window_.centralWidget()))
-                                : std::nullopt);
+  RefMenu* menu = refMenu_.openRefMenu(
+      std::move(described),
+      anchor != nullptr ? std::optional<QRect>(anchorRect(anchor, menuHost_)) : std::nullopt);
   if (menu != nullptr) menu->setAccessibleName(QStringLiteral("Position reference"));
 }
 

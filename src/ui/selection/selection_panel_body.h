@@ -9,22 +9,28 @@
 
 #include "presenters/selection_panel.h"
 #include "presenters/value_picker.h"
+#include "shell/clock.h"
 
 class QPushButton;
 
 namespace tindrel::ui {
 
 class DesignController;
-class DesignerWindow;
+class ParameterEdits;
+class PickerSlot;
+class RefMenuSlot;
 class SelectionPanel;
 
 class SelectionPanelBody : public QObject {
   Q_OBJECT
 
  public:
-  // Fills the window's selection panel; its value fields open the window's value popover
-  // and its reference selectors the window's reference menu.
-  SelectionPanelBody(DesignerWindow& window, DesignController& controller);
+  // Fills `panel`; its value fields open the value popover of `pickerSlot` (shed-wide values
+  // change through `edits`) and its reference selectors the menu of `refMenu`, placed in
+  // `menuHost`. Everything must outlive this object.
+  SelectionPanelBody(SelectionPanel& panel, DesignController& controller, PickerSlot& pickerSlot,
+                     RefMenuSlot& refMenu, ParameterEdits& edits, QWidget* menuHost,
+                     shell::Clock& clock);
 
   // Draws the panel's content for the current selection; nothing selected leaves it empty.
   void refresh();
@@ -42,9 +48,13 @@ class SelectionPanelBody : public QObject {
   void openValuePicker(presenters::AdHocPickerSpec described, QWidget* anchor);
   void openReferenceMenu(const presenters::OpenReferenceMenuCommand& command, QWidget* anchor);
 
-  DesignerWindow& window_;
-  DesignController& controller_;
   SelectionPanel& panel_;
+  DesignController& controller_;
+  PickerSlot& pickerSlot_;
+  RefMenuSlot& refMenu_;
+  ParameterEdits& edits_;
+  QWidget* menuHost_;
+  shell::Clock& clock_;
   QPointer<QWidget> content_;
 };
 

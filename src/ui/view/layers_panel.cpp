@@ -7,7 +7,7 @@
 
 #include "scene/layers.h"
 #include "ui/design/design_controller.h"
-#include "ui/workspace/workspace_theme.h"
+#include "ui/workspace/theme.h"
 
 namespace tindrel::ui {
 

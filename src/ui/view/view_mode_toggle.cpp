@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
+#include "ui/workspace/theme.h"
 #include "ui/workspace/workspace_icons.h"
-#include "ui/workspace/workspace_theme.h"
 
 namespace tindrel::ui {
 
@@ -20,14 +20,14 @@ ViewModeToggle::ViewModeToggle(QWidget* parent) : QPushButton(parent) {
   setFocusPolicy(Qt::TabFocus);
 }
 
-void ViewModeToggle::showMode(const QString& mode) {
+void ViewModeToggle::showMode(scene::ViewMode mode) {
   mode_ = mode;
   update();
 }
 
 void ViewModeToggle::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const bool envelope = mode_ == QStringLiteral("envelope");
+  const bool envelope = mode_ == scene::ViewMode::envelope;
   painter.setOpacity(envelope ? 1 : kOtherModeOpacity);
   paintWorkspaceIcon(painter, WorkspaceIcon::envelope, QRectF(0, 0, kIconWidth, kIconHeight),
                      theme::kText);

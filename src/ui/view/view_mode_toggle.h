@@ -4,6 +4,8 @@
 // button: a press asks for the other mode.
 #include <QPushButton>
 
+#include "scene/view_mode.h"
+
 namespace tindrel::ui {
 
 class ViewModeToggle : public QPushButton {
@@ -16,15 +18,14 @@ class ViewModeToggle : public QPushButton {
 
   explicit ViewModeToggle(QWidget* parent = nullptr);
 
-  // "envelope" or "framing".
-  void showMode(const QString& mode);
-  const QString& shownMode() const { return mode_; }
+  void showMode(scene::ViewMode mode);
+  scene::ViewMode shownMode() const { return mode_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QString mode_ = QStringLiteral("envelope");
+  scene::ViewMode mode_ = scene::ViewMode::envelope;
 };
 
 }  // namespace tindrel::ui

@@ -1,3 +1,8 @@
+// clang-format off
+// The renderer's headers bring libepoxy, which must come before any of Qt's OpenGL headers.
+#include "gl/view_gl.h"
+// clang-format on
+
 #include "ui/view/viewport_widget.h"
 
 #include <QMouseEvent>
@@ -25,14 +30,6 @@ namespace {
 
 constexpr double kMaxPixelRatio = 2;
 constexpr int kFallbackFrameMs = 16;
-// A dragged value whose rebuilds stop for this long has settled: the full frame follows.
-constexpr int kEditSettleMs = 200;
-
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 std::string describe(const gl::FrameQuality& quality) {
   if (quality.isFull()) return "full";
@@ -51,8 +48,10 @@ int frameIntervalMs(const QScreen* display) {
 
 }  // namespace
 
-ViewportWidget::ViewportWidget(DesignController& controller, QWidget* parent)
-    : QWidget(parent), controller_(controller), input_(controller.controls()) {
+ViewportWidget::ViewportWidget(DesignController& controller, shell::Clock& clock, QWidget* parent)
+    : QWidget(parent),
+      controller_(controller),
+      scheduler_([&clock] { return static_cast<double>(clock.nowMs()); }) {
   setObjectName("viewport");
   // Screen readers and test robots see a named picture, not an anonymous area.
   setAccessibleName(tr("3D view of the shed"));
@@ -61,27 +60,33 @@ ViewportWidget::ViewportWidget(DesignController& controller, QWidget* parent)
   setAttribute(Qt::WA_AcceptTouchEvents);
   // Every paint covers the whole view with the picture: nothing needs clearing first.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  frameTimer_.setInterval(frameIntervalMs(screen()));
   frameTimer_.setTimerType(Qt::PreciseTimer);
   connect(&frameTimer_, &QTimer::timeout, this, &ViewportWidget::advanceFrame);
-  frameTimer_.start();
   connect(&controller_, &DesignController::pictureChanged, this, [this] { requestFrame(); });
-  // The rebuild re-aimed the camera; the offset is applied to the new projection.
-  connect(&controller_, &DesignController::rebuilt, this, [this] {
-    if (controller_.history().batchOpen()) editSettleTimer_.start();
-    requestFrame("rebuild");
-    applySidebarViewOffset();
-  });
-  editSettleTimer_.setSingleShot(true);
-  editSettleTimer_.setInterval(kEditSettleMs);
-  connect(&editSettleTimer_, &QTimer::timeout, this, [this] { requestFrame("settle"); });
+  connect(&controller_, &DesignController::rebuilt, this, &ViewportWidget::afterRebuild);
   logFrames_ = gl::FrameTiming::requested();
   // The window shows the shed first and its textures as they are drawn.
   controller_.textures().drawInBackground();
+  requestFrame("start");
 }
 
 ViewportWidget::~ViewportWidget() {
   if (preparing_.valid()) preparing_.wait();
+}
+
+void ViewportWidget::afterRebuild() {
+  if (controller_.document().history().batchOpen()) scheduler_.editRebuilt();
+  // The rebuild's model decides where the camera looks; the offset goes into the new
+  // projection.
+  scene::fitCameraTarget(camera_, controller_.meshes());
+  requestFrame("rebuild");
+  applySidebarViewOffset();
+}
+
+void ViewportWidget::placeCamera(const scene::Vec3& position, const scene::Vec3& target) {
+  camera_.position = position;
+  camera_.target = target;
+  requestFrame();
 }
 
 void ViewportWidget::prepareGl(QSize size) {
@@ -113,9 +118,20 @@ double ViewportWidget::renderPixelRatio() const {
   return std::min(devicePixelRatioF(), kMaxPixelRatio);
 }
 
+gl::FrameScheduler::Motion ViewportWidget::motion(bool texturesArrived) const {
+  const bool rendererUp = gl_ && gl_->renderer;
+  return {.cameraMoving = cameraMoved_ || !controls_.settled(),
+          .dragOpen = controller_.document().history().batchOpen(),
+          .texturesArrived = texturesArrived,
+          .texturesWaiting = rendererUp && gl_->renderer->texturesWaiting()};
+}
+
 void ViewportWidget::requestFrame(const char* trigger) {
-  redrawPending_ = true;
-  if (pendingTrigger_.empty()) pendingTrigger_ = trigger;
+  scheduler_.request(trigger);
+  startTicks();
+}
+
+void ViewportWidget::startTicks() {
   if (frameTimer_.isActive()) return;
   // The window may have moved to a display with another refresh rate since the last start.
   frameTimer_.setInterval(frameIntervalMs(screen()));
@@ -123,9 +139,8 @@ void ViewportWidget::requestFrame(const char* trigger) {
 }
 
 void ViewportWidget::advanceFrame() {
-  scene::OrbitControls& controls = controller_.controls();
-  const bool cameraMoves = !controls.settled();
-  controls.update();
+  cameraMoved_ = !controls_.settled();
+  controls_.update();
   // Ticking on while the context is made elsewhere notices when it is ready.
   if (!gl_) {
     if (!takeGl() && !gl_) return;
@@ -134,25 +149,13 @@ void ViewportWidget::advanceFrame() {
       return;
     }
   }
-  gl::GlRenderer& renderer = *gl_->renderer;
-  if (renderer.texturesArrived()) requestFrame("texture");
-  if (!cameraMoves && !redrawPending_) {
-    // Ticking on while textures are drawn elsewhere notices when they are ready; a frame not
-    // yet handed to the window system may still owe the full one (see afterPresent).
-    if (!renderer.texturesWaiting() && drawnTrigger_.empty()) frameTimer_.stop();
-    return;
-  }
-  // One picture at a time: the next is drawn as soon as the last one is on screen.
-  if (!drawnTrigger_.empty()) {
-    drawOwed_ = true;
-    return;
-  }
-  drawNext();
+  const bool arrived = gl_->renderer->texturesArrived();
+  const gl::FrameScheduler::TickAnswer answer = scheduler_.tick(motion(arrived));
+  if (!answer.keepTicking) frameTimer_.stop();
+  if (answer.draw) drawNext();
 }
 
 void ViewportWidget::drawNext() {
-  redrawPending_ = false;
-  if (pendingTrigger_.empty()) pendingTrigger_ = "glide";
   // Drawn now rather than when the window paints: the window system may still be taking the
   // last picture, and the next one is drawn meanwhile. A hidden view (or a minimized window,
   // which gets no paints) draws when it shows.
@@ -160,13 +163,9 @@ void ViewportWidget::drawNext() {
     drawFrame();
     update();
   } else {
+    scheduler_.deferDraw();
     drawWanted_ = true;
   }
-}
-
-bool ViewportWidget::interacting() const {
-  if (!controller_.controls().settled()) return true;
-  return controller_.history().batchOpen() && editSettleTimer_.isActive();
 }
 
 void ViewportWidget::resizeEvent(QResizeEvent* event) {
@@ -177,9 +176,7 @@ void ViewportWidget::resizeEvent(QResizeEvent* event) {
 void ViewportWidget::followSize() {
   requestFrame("resize");
   // A zero-sized area (a collapsed layout) keeps the aspect the camera had.
-  if (width() > 0 && height() > 0) {
-    scene::resizeCamera(controller_.camera(), width(), height());
-  }
+  if (width() > 0 && height() > 0) scene::resizeCamera(camera_, width(), height());
   applySidebarViewOffset();
 }
 
@@ -197,9 +194,8 @@ void ViewportWidget::applySidebarViewOffset() {
                                  static_cast<double>(sidebar_->width()),
                                  static_cast<double>(sidebar_->height())};
   }
-  scene::applySidebarViewOffset(controller_.camera(),
-                                {0, 0, static_cast<double>(width()), static_cast<double>(height())},
-                                covering);
+  scene::applySidebarViewOffset(
+      camera_, {0, 0, static_cast<double>(width()), static_cast<double>(height())}, covering);
   requestFrame();
 }
 
@@ -270,48 +266,39 @@ void ViewportWidget::drawFrame() {
                           selection::kSelectionOutlineWidth);
     uploadedOutline_ = controller_.outlineRevision();
   }
-  frameStartedAt_ = Clock::now();
-  redrawPending_ = false;  // this frame answers every request so far
   drawWanted_ = false;
-  // The first frames, drawn before the textures are, stand in for the full one that follows;
-  // the very first one is drawn as cheaply as it can be.
-  drawnQuality_ = framesDrawn_ == 0 ? gl::AdaptiveQuality::first()
-                                    : quality_.next(interacting() || renderer.texturesWaiting());
-  drawnTrigger_ = pendingTrigger_.empty() ? "expose" : pendingTrigger_;
-  pendingTrigger_.clear();
+  const gl::FrameQuality quality = scheduler_.startFrame(motion());
   const auto pixels = [this](double ratio) {
     return QSize(std::max(1, static_cast<int>(std::lround(width() * ratio))),
                  std::max(1, static_cast<int>(std::lround(height() * ratio))));
   };
   const double fullRatio = devicePixelRatioF();
-  gl_->drawPicture(controller_.meshes(), controller_.camera(),
-                   pixels(renderPixelRatio() * drawnQuality_.resolutionScale), drawnQuality_,
-                   frame_);
+  gl_->drawPicture(controller_.meshes(), camera_,
+                   pixels(renderPixelRatio() * quality.resolutionScale), quality, frame_);
   frameViewPixels_ = pixels(fullRatio);
   frame_.setDevicePixelRatio(fullRatio);
-  ++framesDrawn_;
   framePainted_ = false;
 }
 
 void ViewportWidget::afterPresent() {
-  if (drawnTrigger_.empty()) return;  // nothing of ours was drawn
-  const double frameMs = millisecondsSince(frameStartedAt_);
-  quality_.recordFrame(drawnQuality_, frameMs);
-  // A cheap frame drawn while the motion was ending still owes the full one.
-  if (!drawnQuality_.isFull() && !interacting()) requestFrame("settle");
+  const std::string trigger = scheduler_.drawnTrigger();
+  const gl::FrameQuality quality = scheduler_.lastQuality();
+  const bool drawAgain = scheduler_.presented(motion());
+  if (trigger.empty()) return;  // nothing of ours was drawn
   if (logFrames_) {
     const double sinceStart = gl::millisecondsSinceProcessStart();
     if (!framePresentedOnce_) std::fprintf(stderr, "%s\n", gl::firstFrameLine(sinceStart).c_str());
-    std::fprintf(stderr, "%s\n",
-                 gl::presentedFrameLine(sinceStart, frameMs, drawnTrigger_, describe(drawnQuality_))
-                     .c_str());
+    std::fprintf(
+        stderr, "%s\n",
+        gl::presentedFrameLine(sinceStart, scheduler_.lastFrameMs(), trigger, describe(quality))
+            .c_str());
   }
   framePresentedOnce_ = true;
-  drawnTrigger_.clear();
   emit framePresented();
-  if (drawOwed_) {
-    drawOwed_ = false;
+  if (drawAgain) {
     drawNext();
+  } else if (scheduler_.pictureWanted()) {
+    startTicks();  // a cheap picture at the end of a motion owes the full one
   }
 }
 
@@ -348,7 +335,7 @@ void ViewportWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (!selection::isClick(press.x(), press.y(), release.x(), release.y())) return;
   const selection::ViewPoint ndc =
       selection::viewToNdc(release.x(), release.y(), 0, 0, width(), height());
-  controller_.pickAt(ndc.x, ndc.y);
+  controller_.pick(scene::cameraRay(camera_, ndc.x, ndc.y));
 }
 
 void ViewportWidget::wheelEvent(QWheelEvent* event) {

@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "ui/workspace/accessible_roles.h"
-#include "ui/workspace/workspace_theme.h"
+#include "ui/workspace/theme.h"
 
 namespace tindrel::ui {
 

@@ -1,18 +1,23 @@
 #include "ui/workspace/designer_window.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QTimer>
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
 
 #include "ui/customize/customize_panel.h"
+#include "ui/customize/customize_panel_content.h"
 #include "ui/customize/parameter_edits.h"
 #include "ui/design/design_controller.h"
+#include "ui/designs/designs_dropdown.h"
+#include "ui/designs/designs_session.h"
+#include "ui/designs/export_actions.h"
+#include "ui/designs/name_bar.h"
 #include "ui/materials/materials_panel.h"
 #include "ui/popovers/picker_panel_content.h"
 #include "ui/popovers/picker_slot.h"
@@ -22,6 +27,7 @@
 #include "ui/selection/selection_panel_body.h"
 #include "ui/view/layers_panel.h"
 #include "ui/view/view_mode_toggle.h"
+#include "ui/view/viewport_widget.h"
 #include "ui/workspace/accessible_roles.h"
 #include "ui/workspace/app_modal.h"
 #include "ui/workspace/floating_actions.h"
@@ -29,10 +35,10 @@
 #include "ui/workspace/focus_outline.h"
 #include "ui/workspace/help_popover.h"
 #include "ui/workspace/icon_button.h"
+#include "ui/workspace/theme.h"
 #include "ui/workspace/undo_shortcuts.h"
 #include "ui/workspace/workspace_event_filter.h"
 #include "ui/workspace/workspace_icons.h"
-#include "ui/workspace/workspace_theme.h"
 
 namespace tindrel::ui {
 
@@ -49,21 +55,16 @@ constexpr int kPanelHeightMargin = 24;  // floating panels stay this much shorte
 constexpr int kOrientationSettleMs = 100;
 constexpr int kConfigPanelWidth = 320;
 
-QPushButton* railButton(const QString& id, WorkspaceIcon icon, const QString& tooltip,
-                        const QString& accessibleName, QWidget* rail) {
-  auto* button = new QPushButton(rail);
-  button->setObjectName(id);
-  button->setIcon(workspaceQIcon(icon, theme::kText, 20));
-  button->setToolTip(tooltip);
-  button->setAccessibleName(accessibleName);
-  button->setProperty("active", false);
-  return button;
-}
+constexpr Panel kFloatingPanels[] = {Panel::layers, Panel::selection, Panel::pickers,
+                                     Panel::materials};
 
 }  // namespace
 
-DesignerWindow::DesignerWindow(DesignController& controller, QWidget* parent)
-    : QMainWindow(parent), controller_(controller), viewport_(controller, nullptr) {
+DesignerWindow::DesignerWindow(const WorkspaceServices& services, QWidget* parent)
+    : QMainWindow(parent),
+      controller_(services.controller),
+      document_(services.controller.document()),
+      clock_(services.clock) {
   installAccessibleRoles();
   setObjectName("main");
   setWindowTitle(QStringLiteral("Tindrel"));
@@ -74,17 +75,26 @@ DesignerWindow::DesignerWindow(DesignController& controller, QWidget* parent)
     size = size.boundedTo(screen->availableGeometry().size()).expandedTo(minimumSize());
   }
   resize(size);
-  viewport_.prepareGl(size);
   setStyleSheet(theme::workspaceStyleSheet());
 
-  // The viewport area fills the window; the rail beside it has no width and never shows.
   workspace_ = new QWidget(this);
   workspace_->setObjectName(QStringLiteral("workspace"));
   workspace_->setAttribute(Qt::WA_StyledBackground);
   setCentralWidget(workspace_);
-  viewport_.setParent(workspace_);
-  buildRail();
+  view_ = new ViewportWidget(controller_, clock_, workspace_);
+  view_->prepareGl(size);
 
+  buildPanels(services);
+  wire();
+  restack();
+  updateUndoButtons();
+  landscape_ = width() > height();
+  applyCustomizeOrientationDefault();
+}
+
+DesignerWindow::~DesignerWindow() = default;
+
+void DesignerWindow::buildPanels(const WorkspaceServices& services) {
   // Created bottom first, so each one stacks above the ones before it.
   dims_ = new QLabel(QStringLiteral("10' × 16'"), workspace_);
   dims_->setObjectName(QStringLiteral("canvas-dims-overlay"));
@@ -95,6 +105,7 @@ DesignerWindow::DesignerWindow(DesignController& controller, QWidget* parent)
 
   actions_ = new FloatingActions(workspace_);
   viewMode_ = new ViewModeToggle(workspace_);
+  viewMode_->showMode(controller_.view());
 
   customizeButton_ = new QPushButton(QStringLiteral("CUSTOMIZE"), workspace_);
   customizeButton_->setObjectName(QStringLiteral("customize-float-btn"));
@@ -108,27 +119,46 @@ DesignerWindow::DesignerWindow(DesignController& controller, QWidget* parent)
   materials_ = new MaterialsPanel(controller_, workspace_);
   config_ = new FloatingPanel(QStringLiteral("config-panel"), QStringLiteral("Picker"),
                               kConfigPanelWidth, workspace_);
-  selection_ = new SelectionPanel(controller_.controls(), workspace_);
+  selection_ = new SelectionPanel(view_->controls(), workspace_);
   for (QWidget* panel : std::initializer_list<QWidget*>{layers_, materials_, config_, selection_}) {
     panel->hide();
   }
   specs_ = new SpecsPanel(workspace_);
   modal_ = new AppModal(workspace_);
   focusOutline_ = new FocusOutline(workspace_);
-
-  railPanels_ = {
-      {QStringLiteral("view"), layers_, rail_->findChild<QPushButton*>("rail-view")},
-      {QStringLiteral("selection"), selection_, rail_->findChild<QPushButton*>("rail-selection")},
-      {QStringLiteral("config"), config_, nullptr},
-      {QStringLiteral("materials"), materials_, nullptr},
-  };
-  viewport_.setSidebar(specs_);
+  view_->setSidebar(specs_);
 
   events_ = new WorkspaceEventFilter(this);
-  new UndoShortcuts(controller_, this);  // owned by the window
+  new UndoShortcuts(document_, this);
+  new SelectionKeys(controller_, this);
   pickerSlot_ = std::make_unique<PickerSlot>(workspace_);
   refMenu_ = std::make_unique<RefMenuSlot>(workspace_);
-  parameterEdits_ = new ParameterEdits(*this, controller_);
+  parameterEdits_ = new ParameterEdits(document_, controller_.events(), *modal_, clock_, this);
+
+  auto* nameBar = new NameBar(document_);
+  specs_->nameBarSlot()->insertWidget(0, nameBar, 1);
+  customize_ = new CustomizePanelContent(*specs_, *dims_, document_, *pickerSlot_, *parameterEdits_,
+                                         services.store, this);
+  new PickerPanelContent(*config_, document_, controller_.events());
+  selectionBody_ = new SelectionPanelBody(*selection_, controller_, *pickerSlot_, *refMenu_,
+                                          *parameterEdits_, workspace_, clock_);
+  designs_ = new DesignsSession(this, controller_, services.store, *nameBar, *modal_,
+                                services.random, clock_);
+  files_ = new DesignFileActions(*this, document_, *modal_, services.store, designs_->manager(),
+                                 services.loadDesignFile);
+
+  // What a builder takes to the site: the drawings, in the units chosen, and the 3D model.
+  DesignsDropdown& list = designs_->dropdown();
+  connect(&list, &DesignsDropdown::openFileRequested, files_, &DesignFileActions::openFile);
+  connect(&list, &DesignsDropdown::saveFileRequested, files_, &DesignFileActions::saveFileAs);
+  connect(&list, &DesignsDropdown::recentFileChosen, files_, &DesignFileActions::openPath);
+  connect(list.addAction(QStringLiteral("Print plans…"), QStringLiteral("print-plans")),
+          &QPushButton::clicked, this, &DesignerWindow::printPlans);
+  connect(list.addAction(QStringLiteral("Export 3D model…"), QStringLiteral("export-model")),
+          &QPushButton::clicked, this, [this] { exportModel(this, controller_); });
+}
+
+void DesignerWindow::wire() {
   // Every press first meets the popovers' outside-press rule, before any widget sees it.
   connect(events_, &WorkspaceEventFilter::pressed, this, [this](QWidget* target) {
     pickerSlot_->closeOnOutsidePress(target);
@@ -138,56 +168,57 @@ DesignerWindow::DesignerWindow(DesignController& controller, QWidget* parent)
   // A drag's last value may still wait in the value popover: it belongs to the drag's step.
   connect(events_, &WorkspaceEventFilter::released, this, [this] {
     pickerSlot_->flushInput();
-    controller_.endEdit();
+    document_.endDrag();
+  });
+  connect(designs_, &DesignsSession::dropdownOpening, this, [this] {
+    closeUnpinnedPanels();
+    controller_.clearSelection();
   });
 
   // The selection panel shows what is selected and hides with the selection.
-  selectionBody_ = new SelectionPanelBody(*this, controller_);
-  pickerContent_ = new PickerPanelContent(*config_, controller_);
-  selectionKeys_ = new SelectionKeys(controller_, this);
   connect(&controller_, &DesignController::selectionChanged, this, &DesignerWindow::showSelection);
   connect(selectionBody_, &SelectionPanelBody::refreshed, this, &DesignerWindow::layoutOverlays);
 
-  connect(actions_->undo(), &QPushButton::clicked, &controller_, &DesignController::doUndo);
-  connect(actions_->redo(), &QPushButton::clicked, &controller_, &DesignController::doRedo);
-  connect(actions_->layers(), &QPushButton::clicked, this,
-          [this] { toggleRailPanel(QStringLiteral("view")); });
+  connect(actions_->undo(), &QPushButton::clicked, this, [this] {
+    if (document_.undo()) controller_.events().trackEvent("undo");
+  });
+  connect(actions_->redo(), &QPushButton::clicked, this, [this] {
+    if (document_.redo()) controller_.events().trackEvent("redo");
+  });
+  connect(actions_->layers(), &QPushButton::clicked, this, [this] { togglePanel(Panel::layers); });
   connect(actions_->help(), &QPushButton::clicked, this, &DesignerWindow::showHelp);
   connect(actions_->materials(), &QPushButton::clicked, this,
-          [this] { toggleRailPanel(QStringLiteral("materials")); });
+          [this] { togglePanel(Panel::materials); });
   connect(viewMode_, &QPushButton::clicked, this, &DesignerWindow::toggleViewMode);
+  connect(&controller_, &DesignController::layersChanged, this,
+          [this] { viewMode_->showMode(controller_.view()); });
   connect(customizeButton_, &QPushButton::clicked, this, [this] { setCustomizeExpanded(true); });
   connect(specs_, &SpecsPanel::collapseRequested, this, [this] { setCustomizeExpanded(false); });
-  connect(&controller_, &DesignController::undoStateChanged, this,
-          &DesignerWindow::updateUndoButtons);
+  connect(&document_, &DesignDocument::historyChanged, this, &DesignerWindow::updateUndoButtons);
   // A panel whose content changed keeps its place and refits its height.
   connect(&controller_, &DesignController::rebuilt, this, &DesignerWindow::layoutOverlays);
+  connect(&document_, &DesignDocument::changed, this, &DesignerWindow::layoutOverlays);
   connect(materials_, &MaterialsPanel::contentChanged, this, &DesignerWindow::layoutOverlays);
-
-  restack();
-  updateUndoButtons();
-  landscape_ = width() > height();
-  applyCustomizeOrientationDefault();
 }
 
-DesignerWindow::~DesignerWindow() = default;
+bool DesignerWindow::openDesignFile(const QString& path) {
+  return files_->openPath(path);
+}
 
-void DesignerWindow::buildRail() {
-  rail_ = new QWidget(workspace_);
-  rail_->setObjectName(QStringLiteral("rail"));
-  rail_->setFixedWidth(0);
-  rail_->hide();
-  const auto add = [this](const QString& id, WorkspaceIcon icon, const QString& tooltip,
-                          const QString& name, const QString& key) {
-    QPushButton* button = railButton(id, icon, tooltip, name, rail_);
-    connect(button, &QPushButton::clicked, this, [this, key] { toggleRailPanel(key); });
-  };
-  add(QStringLiteral("rail-specs"), WorkspaceIcon::sliders, QStringLiteral("Customize"),
-      QStringLiteral("Customize dimensions and specifications"), QStringLiteral("specs"));
-  add(QStringLiteral("rail-selection"), WorkspaceIcon::materials, QStringLiteral("Selected Object"),
-      QStringLiteral("Selected object details"), QStringLiteral("selection"));
-  add(QStringLiteral("rail-view"), WorkspaceIcon::layers, QStringLiteral("Layers & View"),
-      QStringLiteral("Toggle layers and view options"), QStringLiteral("view"));
+FloatingPanel* DesignerWindow::floatingPanel(Panel panel) const {
+  switch (panel) {
+    case Panel::layers:
+      return layers_;
+    case Panel::selection:
+      return selection_;
+    case Panel::pickers:
+      return config_;
+    case Panel::materials:
+      return materials_;
+    case Panel::customize:
+      break;
+  }
+  return nullptr;
 }
 
 void DesignerWindow::resizeEvent(QResizeEvent* event) {
@@ -197,7 +228,7 @@ void DesignerWindow::resizeEvent(QResizeEvent* event) {
   if (landscape == landscape_) return;
   landscape_ = landscape;
   applyCustomizeOrientationDefault();
-  QTimer::singleShot(kOrientationSettleMs, this, [this] { viewport_.followSize(); });
+  clock_.callAfter(kOrientationSettleMs, this, [this] { view_->followSize(); });
 }
 
 void DesignerWindow::layoutOverlays() {
@@ -209,7 +240,7 @@ void DesignerWindow::layoutOverlays() {
   };
 
   specs_->setGeometry(0, 0, SpecsPanel::kWidth, h);
-  viewport_.setGeometry(0, 0, w, h);
+  view_->setGeometry(0, 0, w, h);
   customizeButton_->adjustSize();
   customizeButton_->move(kPanelEdge, kPanelEdge);
   actions_->move(w - kActionsEdge - actions_->width(), kActionsEdge);
@@ -234,39 +265,33 @@ void DesignerWindow::layoutOverlays() {
   }
   if (modal_->isVisible()) modal_->fitTo(workspace_->size());
   focusOutline_->follow();
-  viewport_.applySidebarViewOffset();
+  view_->applySidebarViewOffset();
 }
 
-void DesignerWindow::toggleRailPanel(const QString& key) {
-  if (key == QStringLiteral("specs")) {
+void DesignerWindow::togglePanel(Panel panel) {
+  if (panel == Panel::customize) {
     toggleCustomize();
     return;
   }
-  const auto found = std::find_if(railPanels_.begin(), railPanels_.end(),
-                                  [&](const RailPanel& p) { return p.key == key; });
-  if (found == railPanels_.end() || found->panel == nullptr) return;
-  const bool wasShown = found->panel->isVisible();
-  for (const RailPanel& p : railPanels_) {
-    p.panel->hide();
-    if (p.railButton != nullptr) p.railButton->setProperty("active", false);
-  }
+  QWidget* chosen = floatingPanel(panel);
+  const bool wasShown = chosen->isVisible();
+  for (const Panel other : kFloatingPanels) floatingPanel(other)->hide();
   if (wasShown) {
-    activePanel_.clear();
+    activePanel_.reset();
     return;
   }
   layoutOverlays();
-  found->panel->show();
-  if (found->railButton != nullptr) found->railButton->setProperty("active", true);
-  activePanel_ = key;
+  chosen->show();
+  activePanel_ = panel;
 }
 
-void DesignerWindow::togglePin(const QString& key) {
-  if (key == QStringLiteral("specs")) {
+void DesignerWindow::togglePin(Panel panel) {
+  if (panel == Panel::customize) {
     toggleCustomize();
     return;
   }
-  if (key == QStringLiteral("view")) return;
-  pinned_[key] = !pinned_.value(key, false);
+  if (panel == Panel::layers) return;
+  pinned_[static_cast<std::size_t>(panel)] = !isPinned(panel);
 }
 
 void DesignerWindow::setCustomizeExpanded(bool expanded) {
@@ -274,16 +299,12 @@ void DesignerWindow::setCustomizeExpanded(bool expanded) {
   specs_->setVisible(expanded);
   customizeButton_->setVisible(!expanded);
   layoutOverlays();
-  viewport_.followSize();
+  view_->followSize();
   emit customizeExpandedChanged(expanded);
 }
 
 void DesignerWindow::applyCustomizeOrientationDefault() {
   setCustomizeExpanded(landscape_);
-}
-
-void DesignerWindow::dismissSelectionIfOpen() {
-  if (controller_.hasSelection()) controller_.clearSelection();
 }
 
 void DesignerWindow::showHelp() {
@@ -297,15 +318,8 @@ void DesignerWindow::showHelp() {
 }
 
 void DesignerWindow::toggleViewMode() {
-  currentViewMode_ = currentViewMode_ == QStringLiteral("envelope") ? QStringLiteral("framing")
-                                                                    : QStringLiteral("envelope");
-  controller_.setView(currentViewMode_.toStdString());
-  viewMode_->showMode(currentViewMode_);
-}
-
-void DesignerWindow::showAppModal(const QString& title, const QString& body, const QString& okLabel,
-                                  const QString& cancelLabel, std::function<void(bool)> answer) {
-  modal_->ask(title, body, okLabel, cancelLabel, std::move(answer));
+  controller_.setView(controller_.view() == scene::ViewMode::envelope ? scene::ViewMode::framing
+                                                                      : scene::ViewMode::envelope);
 }
 
 void DesignerWindow::restack() {
@@ -320,35 +334,40 @@ void DesignerWindow::restack() {
 
 void DesignerWindow::onPress(QWidget* target) {
   if (target == nullptr || target->window() != this) return;
-  if (target == specs_ || specs_->isAncestorOf(target)) dismissSelectionIfOpen();
+  if (target == specs_ || specs_->isAncestorOf(target)) controller_.clearSelection();
   // Only the 3D picture (and the read-out lying on it, which lets presses through) is outside.
-  if (target == &viewport_ || viewport_.isAncestorOf(target)) closeOnOutsidePress();
+  if (target == view_ || view_->isAncestorOf(target)) closeOnOutsidePress();
+}
+
+void DesignerWindow::closeUnpinnedPanels() {
+  for (const Panel panel : kFloatingPanels) {
+    if (isPinned(panel) && panel != Panel::selection) continue;
+    floatingPanel(panel)->hide();
+  }
+  if (activePanel_ && !isPinned(*activePanel_)) activePanel_.reset();
 }
 
 void DesignerWindow::closeOnOutsidePress() {
   if (help_ != nullptr) help_->hide();
-  for (const RailPanel& p : railPanels_) {
-    if (isPinned(p.key) && p.key != QStringLiteral("selection")) continue;
-    p.panel->hide();
-    if (p.railButton != nullptr) p.railButton->setProperty("active", false);
-  }
-  if (!activePanel_.isEmpty() && !isPinned(activePanel_)) activePanel_.clear();
-  emit outsidePressed();
+  closeUnpinnedPanels();
+  customize_->closeColorPicker();
+  designs_->dropdown().setOpen(false);
 }
 
 void DesignerWindow::showSelection() {
   selectionBody_->refresh();
-  // Shown with its rail mark while something is selected; the other panels stay as they are.
+  // Shown while something is selected; the other panels stay as they are.
   const bool selected = controller_.hasSelection();
   selection_->setVisible(selected);
-  if (QPushButton* entry = rail_->findChild<QPushButton*>("rail-selection")) {
-    entry->setProperty("active", selected);
-  }
-  if (!selected && activePanel_ == QStringLiteral("selection")) activePanel_.clear();
+  if (!selected && activePanel_ == Panel::selection) activePanel_.reset();
 }
 
 void DesignerWindow::updateUndoButtons() {
-  actions_->showUndoState(controller_.canUndo(), controller_.canRedo());
+  actions_->showUndoState(document_.canUndo(), document_.canRedo());
+}
+
+void DesignerWindow::printPlans() {
+  ui::printPlans(this, controller_, customize_->units());
 }
 
 }  // namespace tindrel::ui

@@ -3,18 +3,18 @@
 // and everything else floats over it: the customize panel along the left edge (or the floating
 // Customize button in its place), the layers, materials, selection and picker panels, the
 // action buttons, the view-mode toggle, the dimension read-out, the help popover and the
-// modal question. The window places and stacks them, and owns the rules that open, close and
-// dismiss them; what the panels show comes from the controller.
-//
-// Panel keys: "specs" (customize panel), "view" (layers), "selection", "config" (pickers),
-// "materials".
-#include <QHash>
+// modal question. The window makes the panels, gives each what it needs, places and stacks
+// them, and owns the rules that open, close and dismiss them.
 #include <QMainWindow>
 #include <QString>
-#include <functional>
+#include <array>
 #include <memory>
+#include <optional>
 
-#include "ui/view/viewport_widget.h"
+#include "model/design_library.h"
+#include "model/key_value_store.h"
+#include "shell/clock.h"
+#include "ui/designs/design_file_actions.h"
 
 class QLabel;
 class QPushButton;
@@ -22,7 +22,10 @@ class QPushButton;
 namespace tindrel::ui {
 
 class AppModal;
+class CustomizePanelContent;
 class DesignController;
+class DesignDocument;
+class DesignsSession;
 class FloatingActions;
 class FloatingPanel;
 class FocusOutline;
@@ -30,15 +33,26 @@ class HelpPopover;
 class LayersPanel;
 class MaterialsPanel;
 class ParameterEdits;
-class PickerPanelContent;
 class PickerSlot;
 class RefMenuSlot;
-class SelectionKeys;
 class SelectionPanel;
 class SelectionPanelBody;
 class SpecsPanel;
 class ViewModeToggle;
+class ViewportWidget;
 class WorkspaceEventFilter;
+
+// What the window's panels are made from. Everything must outlive the window.
+struct WorkspaceServices {
+  DesignController& controller;  // and through it the document
+  model::KeyValueStore& store;   // the profile: units, saved designs, working snapshot
+  shell::Clock& clock;
+  model::DesignLibrary::RandomSource random;  // ids of saved designs
+  DesignFileActions::Loader loadDesignFile;
+};
+
+// The floating panels the window opens and closes; at most one of the last four shows.
+enum class Panel { customize, layers, selection, pickers, materials };
 
 class DesignerWindow : public QMainWindow {
   Q_OBJECT
@@ -49,40 +63,23 @@ class DesignerWindow : public QMainWindow {
   static constexpr int kMinimumWidth = 900;
   static constexpr int kMinimumHeight = 600;
 
-  explicit DesignerWindow(DesignController& controller, QWidget* parent = nullptr);
+  explicit DesignerWindow(const WorkspaceServices& services, QWidget* parent = nullptr);
   ~DesignerWindow() override;
 
-  // ---- Where other pieces plug in ------------------------------------------------------
-  ViewportWidget& viewport() { return viewport_; }
-  WorkspaceEventFilter& workspaceEvents() { return *events_; }
-  SpecsPanel& specsPanel() { return *specs_; }  // nameBarSlot(), contentLayout()
-  SelectionPanel& selectionPanel() { return *selection_; }
-  SelectionPanelBody& selectionPanelBody() { return *selectionBody_; }
-  FloatingPanel& configPanel() { return *config_; }
-  PickerPanelContent& pickerPanelContent() { return *pickerContent_; }
-  LayersPanel& layersPanel() { return *layers_; }
-  MaterialsPanel& materialsPanel() { return *materials_; }
-  QLabel& dimsOverlay() { return *dims_; }  // its text is the customize panel's to set
-  FloatingActions& floatingActions() { return *actions_; }
-  AppModal& appModal() { return *modal_; }
-  // The one value popover (parameter or ad-hoc) and the one reference menu, shared by the
-  // customize and selection panels; both float over the workspace, under the modal dialog.
-  PickerSlot& pickerSlot() { return *pickerSlot_; }
-  RefMenuSlot& refMenuSlot() { return *refMenu_; }
-  // The one path by which shed-wide numbers change, with its fit check.
-  ParameterEdits& parameterEdits() { return *parameterEdits_; }
-  // Null until showHelp() first runs.
-  HelpPopover* helpPopover() { return help_; }
+  // The 3D view: the start-up places its camera.
+  ViewportWidget& view() { return *view_; }
+  // A design file named on the command line.
+  bool openDesignFile(const QString& path);
 
   // ---- Panels --------------------------------------------------------------------------
-  // Opens or closes one floating panel; at most one is open at a time. "specs" toggles the
-  // customize panel; an unknown key does nothing.
-  void toggleRailPanel(const QString& key);
-  // "specs" toggles the customize panel, "view" does nothing, others flip their pin flag.
-  void togglePin(const QString& key);
-  bool isPinned(const QString& key) const { return pinned_.value(key, false); }
-  // The key of the panel opened last through toggleRailPanel, empty for none.
-  const QString& activePanel() const { return activePanel_; }
+  // Opens or closes one floating panel; at most one is open at a time. The customize panel
+  // toggles between shown and collapsed.
+  void togglePanel(Panel panel);
+  // The customize panel toggles; the layers panel cannot be pinned; others flip their pin.
+  void togglePin(Panel panel);
+  bool isPinned(Panel panel) const { return pinned_[static_cast<std::size_t>(panel)]; }
+  // The panel opened last through togglePanel, if it is still open.
+  std::optional<Panel> activePanel() const { return activePanel_; }
   // Shows the customize panel (hiding the floating Customize button) or the reverse, then
   // re-runs the view's resize handling, which re-centres the picture beside the panel.
   void setCustomizeExpanded(bool expanded);
@@ -91,56 +88,43 @@ class DesignerWindow : public QMainWindow {
   // Expanded in landscape, collapsed in portrait. Runs at start and whenever the window
   // turns between the two.
   void applyCustomizeOrientationDefault();
-  // Clears the selection if there is one.
-  void dismissSelectionIfOpen();
   // Shows the help popover, or hides it when shown. Made on first use.
   void showHelp();
-  // Switches between "envelope" and "framing" from the toggle's own state.
+  // Switches between the envelope and the framing view.
   void toggleViewMode();
-  const QString& currentViewMode() const { return currentViewMode_; }
-  // Asks a question in the modal dialog; returns at once, `answer` gets yes or no later.
-  // Empty labels read "OK" and "Cancel". A second question replaces the first.
-  void showAppModal(const QString& title, const QString& body, const QString& okLabel,
-                    const QString& cancelLabel, std::function<void(bool)> answer);
 
  signals:
-  // A press on the 3D picture after the window has closed what such a press closes. Popovers
-  // of other pieces (colour picker, designs list) connect their own closing here.
-  void outsidePressed();
   void customizeExpandedChanged(bool expanded);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  struct RailPanel {
-    QString key;
-    QWidget* panel;
-    QPushButton* railButton;  // null for a panel without one
-  };
-
-  void buildRail();
+  FloatingPanel* floatingPanel(Panel panel) const;
+  void buildPanels(const WorkspaceServices& services);
+  void wire();
   void layoutOverlays();
   void onPress(QWidget* target);
+  // What a press on the picture closes: help, unpinned floating panels, popovers.
   void closeOnOutsidePress();
+  void closeUnpinnedPanels();
   void updateUndoButtons();
   void restack();
   void showSelection();
+  void printPlans();
 
   DesignController& controller_;
-  // A member rather than a heap child: it is destroyed before the window and leaves the
-  // window's children as it goes, so nothing deletes it twice.
-  ViewportWidget viewport_;
-  WorkspaceEventFilter* events_;
+  DesignDocument& document_;
+  shell::Clock& clock_;
   QWidget* workspace_;
-  QWidget* rail_;
+  ViewportWidget* view_;
+  WorkspaceEventFilter* events_;
   SpecsPanel* specs_;
   QPushButton* customizeButton_;
   LayersPanel* layers_;
   MaterialsPanel* materials_;
   SelectionPanel* selection_;
   SelectionPanelBody* selectionBody_;
-  SelectionKeys* selectionKeys_;
   FloatingPanel* config_;
   FloatingActions* actions_;
   ViewModeToggle* viewMode_;
@@ -151,13 +135,13 @@ class DesignerWindow : public QMainWindow {
   std::unique_ptr<PickerSlot> pickerSlot_;
   std::unique_ptr<RefMenuSlot> refMenu_;
   ParameterEdits* parameterEdits_;
-  PickerPanelContent* pickerContent_;
-  std::vector<RailPanel> railPanels_;
+  CustomizePanelContent* customize_;
+  DesignsSession* designs_;
+  DesignFileActions* files_;
 
   bool customizeExpanded_ = false;
-  QString activePanel_;
-  QHash<QString, bool> pinned_;
-  QString currentViewMode_ = QStringLiteral("envelope");
+  std::optional<Panel> activePanel_;
+  std::array<bool, 5> pinned_{};
   bool landscape_ = true;
 };
 

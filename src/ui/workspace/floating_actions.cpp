@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 
 #include "ui/workspace/icon_button.h"
+#include "ui/workspace/undo_shortcuts.h"
 
 namespace tindrel::ui {
 
@@ -17,10 +18,13 @@ FloatingActions::FloatingActions(QWidget* parent) : QWidget(parent) {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(4);
 
-  undo_ = new IconButton(WorkspaceIcon::undo, QStringLiteral("undo-btn"), QStringLiteral("Undo"),
-                         QStringLiteral("Undo"), this);
-  redo_ = new IconButton(WorkspaceIcon::redo, QStringLiteral("redo-btn"), QStringLiteral("Redo"),
-                         QStringLiteral("Redo"), this);
+  // The tooltips name the keys as this platform writes them.
+  undo_ =
+      new IconButton(WorkspaceIcon::undo, QStringLiteral("undo-btn"),
+                     QStringLiteral("Undo (%1)").arg(undoKeyText()), QStringLiteral("Undo"), this);
+  redo_ =
+      new IconButton(WorkspaceIcon::redo, QStringLiteral("redo-btn"),
+                     QStringLiteral("Redo (%1)").arg(redoKeyText()), QStringLiteral("Redo"), this);
   layers_ = new IconButton(WorkspaceIcon::layers, QStringLiteral("layers-btn"),
                            QStringLiteral("Layers"), QStringLiteral("Toggle layers panel"), this);
   help_ =

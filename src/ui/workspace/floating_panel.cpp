@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "ui/workspace/accessible_roles.h"
-#include "ui/workspace/workspace_theme.h"
+#include "ui/workspace/theme.h"
 
 namespace tindrel::ui {
 

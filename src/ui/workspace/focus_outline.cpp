@@ -4,7 +4,7 @@
 #include <QFocusEvent>
 #include <QPainter>
 
-#include "ui/workspace/workspace_theme.h"
+#include "ui/workspace/theme.h"
 
 namespace tindrel::ui {
 

@@ -3,30 +3,34 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <vector>
 
 #include "ui/workspace/accessible_roles.h"
-#include "ui/workspace/workspace_theme.h"
+#include "ui/workspace/theme.h"
+#include "ui/workspace/undo_shortcuts.h"
 
 namespace tindrel::ui {
 
 namespace {
 
 struct HelpRow {
-  const char* key;
+  QString key;
   const char* action;
 };
 
-// The undo keys read ⌘ on every platform; Ctrl does the same where there is no ⌘.
-constexpr HelpRow kRows[] = {
-    {"Scroll", "Zoom in / out"},
-    {"Drag", "Rotate the view"},
-    {"Right drag", "Pan the view"},
-    {"Click", "Select an object"},
-    {"⌘ Z", "Undo"},
-    {"⌘ ⇧ Z", "Redo"},
-    {"Delete", "Delete the selected door or window"},
-    {"Esc", "Clear the selection"},
-};
+// The undo keys as this platform writes them (Ctrl+Z here, ⌘Z on a Mac).
+std::vector<HelpRow> helpRows() {
+  return {
+      {QStringLiteral("Scroll"), "Zoom in / out"},
+      {QStringLiteral("Drag"), "Rotate the view"},
+      {QStringLiteral("Right drag"), "Pan the view"},
+      {QStringLiteral("Click"), "Select an object"},
+      {undoKeyText(), "Undo"},
+      {redoKeyText(), "Redo"},
+      {QStringLiteral("Delete"), "Delete the selected door or window"},
+      {QStringLiteral("Esc"), "Clear the selection"},
+  };
+}
 
 constexpr int kKeyColumnWidth = 76;
 
@@ -49,8 +53,8 @@ HelpPopover::HelpPopover(QWidget* parent) : QFrame(parent) {
   grid->addWidget(title, 0, 0, 1, 2);
   grid->setRowMinimumHeight(0, 24);
   int row = 1;
-  for (const HelpRow& entry : kRows) {
-    auto* key = new QLabel(QString::fromUtf8(entry.key).toUpper(), this);
+  for (const HelpRow& entry : helpRows()) {
+    auto* key = new QLabel(entry.key.toUpper(), this);
     key->setProperty("dim", true);
     key->setFont(theme::monoFont(11));
     key->setMinimumWidth(kKeyColumnWidth);

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "ui/workspace/workspace_theme.h"
+#include "ui/workspace/theme.h"
 
 namespace tindrel::ui {
 

@@ -1,40 +1,47 @@
 #pragma once
-// The workspace's colours and fonts.
+// The workspace's one theme: its colours and fonts, and the style sheets that give the window's
+// widgets and the popovers their look. Style sheets take the colours through css().
+#include <QColor>
 #include <QFont>
-#include <QStringList>
+#include <QString>
+
+class QWidget;
 
 namespace tindrel::ui::theme {
 
-// The same names as the QColor constants of workspace_theme.h, as style-sheet text. The inline
-// namespace gives them their own link names: sharing the names would make every translation
-// unit read whichever definition the linker kept (a QColor's bytes read as a text pointer).
-inline namespace style_text {
+inline const QColor kWindowBackground{0x0a, 0x10, 0x18};
+inline const QColor kViewportBackground{0x0a, 0x18, 0x10};
+inline const QColor kPanelBackground{0x14, 0x1e, 0x2c, 0xc7};
+inline const QColor kSolidPanelBackground{0x13, 0x1c, 0x2a};
+inline const QColor kBorder{0x8c, 0xa0, 0xb4, 0x2e};
+inline const QColor kBrightBorder{0x38, 0xee, 0x7c, 0x80};
+inline const QColor kText{0xff, 0xff, 0xff};
+inline const QColor kDimText{0xc0, 0xc8, 0xd4};
+inline const QColor kAccent{0x38, 0xee, 0x7c};
+inline const QColor kAccentGlow{0x38, 0xee, 0x7c, 0x40};
+inline const QColor kTextOnAccent{0x0a, 0x14, 0x10};
+inline const QColor kFocusOutline{0x55, 0x88, 0xff};
+inline const QColor kFramingIcon{0xc4, 0x91, 0x5a};
+inline constexpr int kFocusOutlineWidth = 2;
+inline constexpr int kFocusOutlineGap = 2;
 
-inline constexpr const char* kWindowBackground = "#0a1018";
-// Translucent colours are written rgba() so style sheets read them.
-inline constexpr const char* kPanelBackground = "rgba(20, 30, 44, 199)";  // #141e2c at 78 %
-inline constexpr const char* kSolidPanelBackground = "#131c2a";
-inline constexpr const char* kBorder = "rgba(140, 160, 180, 46)";        // #8ca0b4 at 18 %
-inline constexpr const char* kBrightBorder = "rgba(56, 238, 124, 128)";  // #38ee7c at 50 %
-inline constexpr const char* kText = "#ffffff";
-inline constexpr const char* kDimText = "#c0c8d4";
-inline constexpr const char* kAccent = "#38ee7c";
-inline constexpr const char* kAccentGlow = "rgba(56, 238, 124, 64)";  // #38ee7c at 25 %
-inline constexpr const char* kTextOnAccent = "#0a1410";
-inline constexpr const char* kFocusOutline = "#5588ff";
+// Headers, labels, values and buttons: the first installed of "SF Mono", "Fira Code",
+// "JetBrains Mono", Menlo, Consolas, then the system's monospace.
+QFont monoFont(int pixelSize, bool bold = false);
+// Ordinary text: the system sans-serif.
+QFont sansFont(int pixelSize);
+// A panel header's title: monospace 12, bold, wide letter spacing.
+QFont headerFont();
 
-// The monospace family of headers, labels, values and buttons, `pixelSize` pixels high.
-inline QFont monospaceFont(int pixelSize, bool bold = false) {
-  QFont font;
-  font.setFamilies({QStringLiteral("SF Mono"), QStringLiteral("Fira Code"),
-                    QStringLiteral("JetBrains Mono"), QStringLiteral("Menlo"),
-                    QStringLiteral("Consolas"), QStringLiteral("monospace")});
-  font.setStyleHint(QFont::Monospace);
-  font.setPixelSize(pixelSize);
-  font.setBold(bold);
-  return font;
-}
+// "rgba(r, g, b, a)" as style sheets read it.
+QString css(const QColor& colour);
 
-}  // namespace style_text
+// The style sheet of the whole workspace, applied to the window.
+QString workspaceStyleSheet();
+
+// Gives a popover or picker area the theme: solid panel background, thin border, rounded
+// corners, light text, accent-marked active buttons and the blue keyboard focus outline.
+// The frame rule is keyed to the widget's object name, so name the widget first.
+void applyPopoverLook(QWidget* root);
 
 }  // namespace tindrel::ui::theme

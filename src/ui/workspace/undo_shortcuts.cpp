@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-#include "ui/design/design_controller.h"
+#include "ui/design/design_document.h"
 
 namespace tindrel::ui {
 
@@ -17,8 +17,17 @@ namespace {
 constexpr const char* kInputControlProperty = "tindrelInputControl";
 }
 
-UndoShortcuts::UndoShortcuts(DesignController& controller, QObject* parent)
-    : QObject(parent), controller_(controller) {
+QString undoKeyText() {
+  return QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText);
+}
+
+QString redoKeyText() {
+  // The key every platform answers here, whatever the platform's own redo binding is.
+  return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toString(QKeySequence::NativeText);
+}
+
+UndoShortcuts::UndoShortcuts(DesignDocument& document, QObject* parent)
+    : QObject(parent), document_(document) {
   qApp->installEventFilter(this);
 }
 
@@ -45,13 +54,17 @@ bool UndoShortcuts::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
   const auto* key = static_cast<const QKeyEvent*>(event);
   // Qt reports ⌘ as Control on macOS, so one test covers both platforms.
-  if (key->key() != Qt::Key_Z || !(key->modifiers() & Qt::ControlModifier)) return false;
+  const bool controlZ = key->key() == Qt::Key_Z && (key->modifiers() & Qt::ControlModifier);
+  const bool redo =
+      key->matches(QKeySequence::Redo) || (controlZ && (key->modifiers() & Qt::ShiftModifier));
+  const bool undo = !redo && (controlZ || key->matches(QKeySequence::Undo));
+  if (!undo && !redo) return false;
   const QWidget* focus = QApplication::focusWidget();
   if (isInputControl(focus != nullptr ? focus : static_cast<QWidget*>(watched))) return false;
-  if (key->modifiers() & Qt::ShiftModifier) {
-    controller_.redoSilently();
+  if (redo) {
+    document_.redo();
   } else {
-    controller_.undoSilently();
+    document_.undo();
   }
   return true;
 }

@@ -1,6 +1,7 @@
-#include "ui/workspace/workspace_theme.h"
+#include "ui/workspace/theme.h"
 
 #include <QStringList>
+#include <QWidget>
 
 namespace tindrel::ui::theme {
 
@@ -88,6 +89,43 @@ QToolTip { background: %6; color: %3; border: 1px solid %5; }
            css(kBorder), css(kSolidPanelBackground), css(kAccent), css(kDimText),
            css(kBrightBorder))
       .arg(css(kTextOnAccent));
+}
+
+void applyPopoverLook(QWidget* root) {
+  // Translucent whites lift buttons and fields off the panel; a dimmed text marks what is off.
+  static const QString style = QStringLiteral(R"(
+QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }
+QLabel { color: %4; background: transparent; border: none; }
+QLabel[dim="true"] { color: %5; }
+QLabel[accent="true"] { color: %6; }
+QPushButton {
+  color: %4; background: rgba(255, 255, 255, 0.04); border: 1px solid %3; border-radius: 8px;
+  padding: 6px 8px; text-align: left;
+}
+QPushButton:hover { border-color: %7; }
+QPushButton:checked { background: %8; border: 1px solid %7; }
+QPushButton:disabled { color: rgba(192, 200, 212, 0.4); background: transparent; }
+QPushButton:focus { border: 2px solid %9; }
+QPushButton[role="close"] {
+  background: transparent; border: none; color: %5; padding: 0 4px; text-align: center;
+}
+QPushButton[role="close"]:hover { color: %4; }
+QLineEdit {
+  color: %4; background: rgba(255, 255, 255, 0.06); border: 1px solid %3; border-radius: 6px;
+  padding: 3px 6px;
+}
+QLineEdit:focus { border: 2px solid %9; }
+QSlider { background: transparent; min-height: 22px; }
+QSlider:focus { border: 2px solid %9; border-radius: 6px; }
+QSlider::groove:horizontal { height: 4px; background: rgba(140, 160, 180, 0.3); border-radius: 2px; }
+QSlider::sub-page:horizontal { background: %6; border-radius: 2px; }
+QSlider::handle:horizontal { background: %6; width: 14px; height: 14px; margin: -5px 0; border-radius: 7px; }
+)");
+  root->setAttribute(Qt::WA_StyledBackground, true);
+  root->setStyleSheet(style.arg(root->objectName(), css(kSolidPanelBackground), css(kBorder),
+                                css(kText), css(kDimText), css(kAccent), css(kBrightBorder),
+                                css(kAccentGlow), css(kFocusOutline)));
+  root->setFont(monoFont(12));
 }
 
 }  // namespace tindrel::ui::theme
