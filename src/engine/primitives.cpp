@@ -100,4 +100,34 @@ void addGablePrism(TriangleBuffer& buffer, double x0, double x1, double xa, doub
   addTriangle(buffer, {xa, y0, za}, {x0, y1, z0}, {xa, y1, za});
 }
 
+void addProfileQuad(TriangleBuffer& buffer, const ProfileQuad& quad, double y0, double y1) {
+  // corners[x][z] as a box corner's low and high ends take them.
+  const PointXZ corners[2][2] = {{quad.bottomStart, quad.topStart}, {quad.bottomEnd, quad.topEnd}};
+  const float ys[2] = {static_cast<float>(y0), static_cast<float>(y1)};
+  float* out = buffer.add(kBoxFloats);
+  for (const int index : kSlopedOrder) {
+    for (const Corner& c : kBoxTriangles[index]) {
+      const PointXZ& p = corners[c.x][c.z];
+      *out++ = static_cast<float>(p.x);
+      *out++ = ys[c.y];
+      *out++ = static_cast<float>(p.z);
+    }
+  }
+}
+
+void addProfilePolygon(TriangleBuffer& buffer, std::span<const PointXZ> polygon, double y0,
+                       double y1) {
+  const std::size_t n = polygon.size();
+  if (n < 3) return;
+  const auto at = [&](std::size_t i, double y) { return Point3{polygon[i].x, y, polygon[i].z}; };
+  for (const double y : {y0, y1}) {
+    for (std::size_t i = 1; i + 1 < n; ++i) addTriangle(buffer, at(0, y), at(i, y), at(i + 1, y));
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t j = (i + 1) % n;
+    addTriangle(buffer, at(i, y0), at(j, y0), at(j, y1));
+    addTriangle(buffer, at(i, y0), at(j, y1), at(i, y1));
+  }
+}
+
 }  // namespace tindrel::engine

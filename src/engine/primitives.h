@@ -1,6 +1,9 @@
 #pragma once
-// The five geometric primitives. All lengths are feet; each call adds one chunk to the
-// buffer (addGablePrism adds eight), in the fixed vertex order the result format promises.
+// The geometric primitives. All lengths are feet; each call adds one chunk to the buffer
+// (addGablePrism and addProfilePolygon add several), in the fixed vertex order the result
+// format promises.
+#include <span>
+
 #include "engine/triangle_buffer.h"
 
 namespace tindrel::engine {
@@ -31,5 +34,25 @@ void addTriangle(TriangleBuffer& buffer, const Point3& p1, const Point3& p2, con
 // The triangle (x0, z0), (x1, z1), (xa, za) in the x-z plane, extruded from y0 to y1.
 void addGablePrism(TriangleBuffer& buffer, double x0, double x1, double xa, double z0, double z1,
                    double za, double y0, double y1);
+
+// A point in a plane across the roof, seen from the south: x east, z up.
+struct PointXZ {
+  double x, z;
+};
+
+// A piece's end face as four corners in the x-z plane: along its bottom edge from start to end,
+// then back along its top edge.
+struct ProfileQuad {
+  PointXZ bottomStart, bottomEnd, topEnd, topStart;
+};
+
+// The piece with that end face extruded from y0 to y1: addSlopedBoxX with ends at any angle, so
+// two pieces can meet on a mitre. One box-sized chunk, in the sloped box's order.
+void addProfileQuad(TriangleBuffer& buffer, const ProfileQuad& quad, double y0, double y1);
+
+// A convex polygon of the x-z plane, its corners in order around it, extruded from y0 to y1:
+// the face at y0 and the face at y1 as fans of addTriangle chunks, then each side as two.
+void addProfilePolygon(TriangleBuffer& buffer, std::span<const PointXZ> polygon, double y0,
+                       double y1);
 
 }  // namespace tindrel::engine

@@ -91,8 +91,16 @@ void expectMembersMatchGeometry(const FramingResult& r, const std::string& name)
     const std::vector<MemberPiece> members = piecesOf(r, lp.part);
     listed += members.size();
     ASSERT_EQ(members.size(), drawn.size()) << name << " " << partNameText(lp.part);
+    const std::vector<float>& floats = readback::partFloats(r, lp.part);
     for (std::size_t i = 0; i < drawn.size(); ++i) {
-      EXPECT_NEAR(members[i].length, drawnLength(drawn[i], lp.axis), kLengthTol)
+      // A piece whose two ends are cut differently (a gambrel's rafters and rake boards, plumb
+      // at one end and mitred at the other) is measured between its farthest points.
+      const bool unlikeEnds = members[i].angleStart != members[i].angleEnd;
+      const double length =
+          unlikeEnds && lp.axis == Axis::horizontal
+              ? readback::lengthAlongLongEdges(floats, i * readback::kBoxFloats) * 12
+              : drawnLength(drawn[i], lp.axis);
+      EXPECT_NEAR(members[i].length, length, kLengthTol)
           << name << " " << partNameText(lp.part) << " #" << i;
     }
   }
