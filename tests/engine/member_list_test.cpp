@@ -110,7 +110,8 @@ void expectMembersMatchGeometry(const FramingResult& r, const std::string& name)
 std::vector<std::pair<std::string, model::ShedConfig>> designsToCheck() {
   std::vector<std::pair<std::string, model::ShedConfig>> designs = {{"default", model::DEFAULTS()}};
   for (const auto& t : model::TEMPLATES()) designs.emplace_back(t.id, model::mergeConfig(t.values));
-  // Doors and windows on every wall and in a gable, plate joints, and a shed roof variant.
+  // Doors and windows on every wall and in a gable, plate joints, and shed and gambrel roof
+  // variants.
   Json busy = model::DEFAULTS();
   busy["WIDTH"] = 14;
   busy["DEPTH"] = 20;
@@ -124,6 +125,8 @@ std::vector<std::pair<std::string, model::ShedConfig>> designsToCheck() {
   designs.emplace_back("busy gable", model::mergeConfig(busy));
   busy["ROOF_TYPE"] = "shed";
   designs.emplace_back("busy shed", model::mergeConfig(busy));
+  busy["ROOF_TYPE"] = "gambrel";
+  designs.emplace_back("busy gambrel", model::mergeConfig(busy));
   return designs;
 }
 
