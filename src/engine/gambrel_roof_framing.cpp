@@ -293,10 +293,10 @@ class GambrelFramer {
   void addGableCladding(TriangleBuffer& buffer, double y0, double y1,
                         const std::vector<WallOpening>& openings) {
     const double W = roof_.width, eave = roof_.eave, ridge = roof_.ridge;
+    // Whole, it is one strip split at the knees and the ridge line: panels meeting plumb there
+    // as sheets do, rather than a fan of triangles whose seams would run across the face.
     if (openings.empty()) {
-      const RoofLine& u = roof_.underside;
-      const PointXZ end[] = {{0, eave}, u.knee, u.pointAt(u.ridgeX()), u.eastKnee(), {W, eave}};
-      addProfilePolygon(buffer, end, y0, y1);
+      addGableStrip(buffer, 0, W, y0, y1, eave);
       return;
     }
     std::vector<double> breaks = {0, W};
