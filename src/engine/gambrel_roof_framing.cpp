@@ -2,7 +2,6 @@
 // ridge, hurricane ties, rafter ties at plate level, rake framing, and the gable ends framed
 // and clad up to the broken outline, with their doors and windows.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -20,6 +19,8 @@ namespace {
 constexpr double kGussetReach = 1.0;
 // ... but no further than this share of a rafter, so a knee's and the ridge's gussets never meet.
 constexpr double kGussetShare = 0.45;
+// A gusset's lower corner reaches this far past the rafters' inner corner at the joint.
+constexpr double kGussetDrop = inches(2);
 // Lookouts stand every 2 ft from the west outer face.
 constexpr double kLookoutSpacing = 2.0;
 // Rafter ties stay clear of this much room inside each gable wall.
@@ -39,26 +40,26 @@ struct FrameKind {
   bool fly = false;
 };
 
-using Gusset = std::array<PointXZ, 5>;
-
-PointXZ step(PointXZ p, double dx, double dz, double length) {
-  const double norm = std::hypot(dx, dz);
-  return {p.x + length * dx / norm, p.z + length * dz / norm};
+// A plywood plate over a joint on the rafters' faces, shaped as a kite: its two upper edges lie
+// along the rafters' top edges for `reach` each side of the apex, and its lower corner stands
+// on the line that halves the joint, past the rafters' inner corner by kGussetDrop, so the
+// whole joint lies inside it.
+ProfileQuad gussetAt(PointXZ apex, double slopeBefore, double slopeAfter, double reach,
+                     double depth) {
+  const double before = std::atan(slopeBefore), after = std::atan(slopeAfter);
+  const double bisector = (before + after) / 2, halfBend = (before - after) / 2;
+  const PointXZ a{apex.x - reach * std::cos(before), apex.z - reach * std::sin(before)};
+  const PointXZ b{apex.x + reach * std::cos(after), apex.z + reach * std::sin(after)};
+  // Past the straight edge between a and b too, so the kite stays convex at a sharp bend.
+  const double down =
+      std::max(depth / std::cos(halfBend), reach * std::sin(halfBend)) + kGussetDrop;
+  const PointXZ low{apex.x + down * std::sin(bisector), apex.z - down * std::cos(bisector)};
+  return {low, b, apex, a};
 }
 
-// A plywood plate over a joint on the rafters' faces: its top edges lie along the rafters'
-// top edges for `reach` each side of the apex, and it comes down square to them across their
-// depth, closed by a straight edge below the joint.
-Gusset gussetAt(PointXZ apex, double slopeBefore, double slopeAfter, double reach, double depth) {
-  const PointXZ a = step(apex, -1, -slopeBefore, reach);
-  const PointXZ b = step(apex, 1, slopeAfter, reach);
-  return {a, apex, b, step(b, slopeAfter, -1, depth), step(a, slopeBefore, -1, depth)};
-}
-
-Gusset mirroredGusset(const Gusset& g, double width) {
-  Gusset out;
-  for (std::size_t i = 0; i < g.size(); ++i) out[i] = {width - g[i].x, g[i].z};
-  return out;
+ProfileQuad mirroredGusset(const ProfileQuad& g, double width) {
+  const auto m = [&](PointXZ p) { return PointXZ{width - p.x, p.z}; };
+  return {m(g.bottomStart), m(g.bottomEnd), m(g.topEnd), m(g.topStart)};
 }
 
 class GambrelFramer {
@@ -136,8 +137,8 @@ class GambrelFramer {
 
   void addGussets(double y0, double y1) {
     TriangleBuffer& gussets = ctx_.buffer(PartName::gussets);
-    for (const Gusset* g : {&westKnee_, &ridge_, &eastKnee_}) {
-      addProfilePolygon(gussets, *g, y0, y1);
+    for (const ProfileQuad* g : {&westKnee_, &ridge_, &eastKnee_}) {
+      addProfileQuad(gussets, *g, y0, y1);
     }
   }
 
@@ -356,7 +357,7 @@ class GambrelFramer {
   BuildContext& ctx_;
   const GambrelRoof roof_;
   const RoofLayer rafters_;
-  Gusset westKnee_{}, ridge_{}, eastKnee_{};
+  ProfileQuad westKnee_{}, ridge_{}, eastKnee_{};
 };
 
 }  // namespace

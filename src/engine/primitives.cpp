@@ -115,19 +115,4 @@ void addProfileQuad(TriangleBuffer& buffer, const ProfileQuad& quad, double y0, 
   }
 }
 
-void addProfilePolygon(TriangleBuffer& buffer, std::span<const PointXZ> polygon, double y0,
-                       double y1) {
-  const std::size_t n = polygon.size();
-  if (n < 3) return;
-  const auto at = [&](std::size_t i, double y) { return Point3{polygon[i].x, y, polygon[i].z}; };
-  for (const double y : {y0, y1}) {
-    for (std::size_t i = 1; i + 1 < n; ++i) addTriangle(buffer, at(0, y), at(i, y), at(i + 1, y));
-  }
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t j = (i + 1) % n;
-    addTriangle(buffer, at(i, y0), at(j, y0), at(j, y1));
-    addTriangle(buffer, at(i, y0), at(j, y1), at(i, y1));
-  }
-}
-
 }  // namespace tindrel::engine

@@ -1,9 +1,6 @@
 #pragma once
 // The geometric primitives. All lengths are feet; each call adds one chunk to the buffer
-// (addGablePrism and addProfilePolygon add several), in the fixed vertex order the result
-// format promises.
-#include <span>
-
+// (addGablePrism adds eight), in the fixed vertex order the result format promises.
 #include "engine/triangle_buffer.h"
 
 namespace tindrel::engine {
@@ -49,10 +46,5 @@ struct ProfileQuad {
 // The piece with that end face extruded from y0 to y1: addSlopedBoxX with ends at any angle, so
 // two pieces can meet on a mitre. One box-sized chunk, in the sloped box's order.
 void addProfileQuad(TriangleBuffer& buffer, const ProfileQuad& quad, double y0, double y1);
-
-// A convex polygon of the x-z plane, its corners in order around it, extruded from y0 to y1:
-// the face at y0 and the face at y1 as fans of addTriangle chunks, then each side as two.
-void addProfilePolygon(TriangleBuffer& buffer, std::span<const PointXZ> polygon, double y0,
-                       double y1);
 
 }  // namespace tindrel::engine

@@ -205,8 +205,8 @@ TEST_F(DefaultGambrel, RaftersAreCutPlumbAtTailsAndRidgeAndMitredAtTheKnees) {
 }
 
 TEST_F(DefaultGambrel, GussetsCoverTheKneesAndTheRidgeOnTheFramesInnerFaces) {
-  // A pentagon prism: two fans of three triangles and two triangles per side.
-  constexpr std::size_t kGussetFloats = 16 * kTriFloats;
+  // A kite-shaped plate, drawn as a box whose ends are the kite.
+  constexpr std::size_t kGussetFloats = kBoxFloats;
   const std::vector<float>& v = partFloats(r, PartName::gussets);
   ASSERT_EQ(v.size(), (2 * 3 + 11 * 6) * kGussetFloats);
   const std::vector<Piece> gussets = piecesOf(v, kGussetFloats);
