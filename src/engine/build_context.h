@@ -29,6 +29,9 @@ struct BuildContext {
 
 BuildContext makeBuildContext(const model::ShedConfig& record);
 
+// The profile a build reports (roof_profile.h).
+RoofProfile roofProfileOf(const BuildContext& ctx);
+
 // The stages, in build order. Each appends to the buffers in the order its layout gives.
 void buildFloorSystem(BuildContext& ctx);
 void buildWalls(BuildContext& ctx);
@@ -40,6 +43,8 @@ void buildGableRoofFraming(BuildContext& ctx);
 void buildGableRoofCovering(BuildContext& ctx);
 void buildShedRoofFraming(BuildContext& ctx);
 void buildShedRoofCovering(BuildContext& ctx);
+void buildGambrelRoofFraming(BuildContext& ctx);
+void buildGambrelRoofCovering(BuildContext& ctx);
 void buildCornerBoards(BuildContext& ctx);  // unless TRIM is false
 
 }  // namespace tindrel::engine

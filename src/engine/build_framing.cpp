@@ -34,6 +34,9 @@ void buildStages(BuildContext& ctx) {
   } else if (ctx.in.roofType == "shed") {
     buildShedRoofFraming(ctx);
     buildShedRoofCovering(ctx);
+  } else if (ctx.in.roofType == "gambrel") {
+    buildGambrelRoofFraming(ctx);
+    buildGambrelRoofCovering(ctx);
   }
   if (ctx.in.trim) buildCornerBoards(ctx);
 }
@@ -96,6 +99,8 @@ FramingResult buildFraming(const model::ShedConfig& record, BuildScope scope) {
   result.zEave = ctx.lv.eave;
   result.zFloor = ctx.lv.floor;
   result.selectionMeta = selectionMetaOf(ctx);
+  result.roofProfile = roofProfileOf(ctx);
+  if (ctx.in.roofType == "gambrel") result.zKnee = ctx.lv.knee;
   return result;
 }
 

@@ -14,6 +14,10 @@ constexpr double kTrianglesPerBox = 12;
 constexpr double kBoxesPerDoorLeaf = 40;
 constexpr double kBoxesPerOpening = 16;  // king and jack studs, header, sill, trim, frame
 constexpr double kBoxesFixed = 200;      // skids, corners, roof covering, fascia, soffits
+// A gambrel frame has twice the rafters, gussets at three joints, and a tie; its roof has four
+// planes and broken rakes.
+constexpr double kGambrelBoxesPerFrame = 16;
+constexpr double kGambrelBoxesFixed = 100;
 
 // Members a layout loop places along `length` at `spacing`; every loop stops at the cap.
 double layoutSteps(double length, double spacing) {
@@ -53,6 +57,9 @@ void countLayout(const BuildContext& ctx, Tally& t) {
   t.layout += layoutSteps(depth, stud) + 2 * layoutSteps(width, 2.0);  // joists, lookouts
   t.layout += 16 * layoutSteps(depth + width, rafter);     // rafters with their hardware
   t.layout += 2 * layoutSteps(width, stud) + kBoxesFixed;  // gable studs
+  if (in.roofType == "gambrel") {
+    t.layout += kGambrelBoxesPerFrame * layoutSteps(depth, rafter) + kGambrelBoxesFixed;
+  }
 }
 
 void countOpening(const BuildContext& ctx, const WallOpening& o, Tally& t) {
@@ -69,6 +76,8 @@ void countGableCladding(const BuildContext& ctx, Tally& t) {
     // Each strip between two opening edges is filled around every opening it crosses, on
     // the siding and the sheathing alike.
     t.gables += 2 * (2 * n + 1) * (n + 1);
+    // A gambrel's outline breaks each strip up to three more times.
+    if (ctx.in.roofType == "gambrel") t.gables += 2 * 3 * (2 * n + 1);
   }
 }
 

@@ -7,21 +7,18 @@ namespace tindrel::engine {
 
 namespace {
 
-// On the gable ends the boards' tops follow the roof's slopes.
-void addGableEndBoards(BuildContext& ctx, TriangleBuffer& trim) {
-  const GableRoof roof = gableRoofOf(ctx);
+// On the gable ends the boards' tops follow the roof's slopes over the west and east walls.
+void addGableEndBoards(BuildContext& ctx, TriangleBuffer& trim, double slopeW, double slopeE) {
   const double W = ctx.in.width, D = ctx.in.depth, tt = ctx.dims.trim_t, tw = ctx.dims.trim_w;
   const double bot = ctx.skin.sidBot, eave = ctx.lv.eave;
   for (const double y0 : {-tt, D}) {
     const double y1 = y0 + tt;
-    addSlopedBoxX(trim, -tt, tw, y0, y1, bot, eave - roof.slopeW * tt, bot,
-                  eave + roof.slopeW * tw);
-    ctx.memberList.addRakedTop(PartName::trim, tt, tw + tt, bot, eave - roof.slopeW * tt,
-                               eave + roof.slopeW * tw, tw + tt);
-    addSlopedBoxX(trim, W - tw, W + tt, y0, y1, bot, eave + roof.slopeE * tw, bot,
-                  eave - roof.slopeE * tt);
-    ctx.memberList.addRakedTop(PartName::trim, tt, tw + tt, bot, eave + roof.slopeE * tw,
-                               eave - roof.slopeE * tt, tw + tt);
+    addSlopedBoxX(trim, -tt, tw, y0, y1, bot, eave - slopeW * tt, bot, eave + slopeW * tw);
+    ctx.memberList.addRakedTop(PartName::trim, tt, tw + tt, bot, eave - slopeW * tt,
+                               eave + slopeW * tw, tw + tt);
+    addSlopedBoxX(trim, W - tw, W + tt, y0, y1, bot, eave + slopeE * tw, bot, eave - slopeE * tt);
+    ctx.memberList.addRakedTop(PartName::trim, tt, tw + tt, bot, eave + slopeE * tw,
+                               eave - slopeE * tt, tw + tt);
   }
 }
 
@@ -49,7 +46,12 @@ void buildCornerBoards(BuildContext& ctx) {
   addBox(trim, W, D - tw, bot, W + tt, D, eave);
   for (int board = 0; board < 4; ++board) ctx.memberList.add(PartName::trim, tt, tw, eave - bot);
   if (ctx.in.roofType == "gable") {
-    addGableEndBoards(ctx, trim);
+    const GableRoof roof = gableRoofOf(ctx);
+    addGableEndBoards(ctx, trim, roof.slopeW, roof.slopeE);
+  } else if (ctx.in.roofType == "gambrel") {
+    // The corners stand under the lower slopes.
+    const double lower = ctx.in.gambrel.lowerPitch / 12;
+    addGableEndBoards(ctx, trim, lower, lower);
   } else {
     addSquareEndBoards(ctx, trim);
   }

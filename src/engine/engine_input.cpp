@@ -87,6 +87,7 @@ EngineInput readEngineInput(const model::ShedConfig& record) {
   in.gussetThickness = number(record, fields::kGussetThickness) / 12.0;
   in.ridgePosition = std::clamp(number(record, fields::kRidgePosition), 0.1, 0.9);
   in.maxPlateLength = number(record, fields::kMaxPlateLength);
+  in.gambrel = model::readGambrelShape(record);
   in.sidingIsT111 = model::sidingIsT111(record);
   const Json* trim = model::valueAt(record, "TRIM");
   in.trim = !(trim != nullptr && trim->is_boolean() && !trim->get<bool>());
@@ -121,6 +122,7 @@ std::vector<std::string> describeUnusableValues(const model::ShedConfig& record)
                     model::shortestDecimal(kMinUsableSpacing) + " in; it is read as absent");
     }
   }
+  for (std::string& line : model::describeGambrelFallbacks(record)) out.push_back(std::move(line));
   for (const char* list : {"DOORS", "WINDOWS"}) {
     const Json& entries = model::listAt(record, list);
     for (std::size_t i = 0; i < entries.size(); ++i) {

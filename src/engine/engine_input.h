@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/gambrel_shape.h"
 #include "model/record.h"
 #include "model/record_fields.h"
 
@@ -59,6 +60,7 @@ struct EngineInput : model::ShedShape {
   double gussetThickness = model::fields::kGussetThickness.engine / 12;  // feet
   double ridgePosition = model::fields::kRidgePosition.engine;           // clamped to 0.1 … 0.9
   double maxPlateLength = model::fields::kMaxPlateLength.engine;         // feet; 0 means no limit
+  model::GambrelShape gambrel;  // read whatever the roof type, used by a gambrel roof
   bool sidingIsT111 = false;
   bool trim = true;
   std::vector<DoorEntry> doors;      // DOORS order

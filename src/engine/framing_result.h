@@ -8,6 +8,7 @@
 
 #include "engine/member_list.h"
 #include "engine/part_name.h"
+#include "engine/roof_profile.h"
 
 namespace tindrel::engine {
 
@@ -72,6 +73,9 @@ struct FramingResult {
   double zEave = 0;
   double zFloor = 0;
   SelectionMeta selectionMeta;
+  // The outline of the gable ends and the rafters' top edge.
+  RoofProfile roofProfile;
+  double zKnee = 0;  // a gambrel's knees on the outline; 0 for other roofs
   // Why nothing was built, in one line; empty when the build went ahead.
   std::string refusal;
 };

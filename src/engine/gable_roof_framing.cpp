@@ -5,9 +5,9 @@
 
 #include "engine/build_context.h"
 #include "engine/cripple_layout.h"
+#include "engine/hurricane_tie.h"
 #include "engine/primitives.h"
 #include "engine/roof_geometry.h"
-#include "engine/tie_tongue.h"
 
 namespace tindrel::engine {
 
@@ -99,35 +99,11 @@ class GableFramer {
       if (!kind.last) addGusset(y + rw, y + rw + gt);
     }
     if (!kind.noTies && !kind.first && !kind.last) {
-      addHurricaneTie(y, ctx_.skin.skinT, 1.0);
-      addHurricaneTie(y, ctx_.in.width - ctx_.skin.skinT, -1.0);
+      TriangleBuffer& ties = ctx_.buffer(PartName::hurricane_ties);
+      const double eave = roof_.eave;
+      addSideWallHurricaneTie(ties, y, rw, ctx_.skin.skinT, 1.0, eave);
+      addSideWallHurricaneTie(ties, y, rw, ctx_.in.width - ctx_.skin.skinT, -1.0, eave);
     }
-  }
-
-  // A tie at the rafter with low face y over a wall whose framing face is f; `inward` is +1
-  // over the west wall and -1 over the east wall.
-  void addHurricaneTie(double y, double f, double inward) {
-    TriangleBuffer& ties = ctx_.buffer(PartName::hurricane_ties);
-    const HurricaneTieSize& tie = kHurricaneTie;
-    const double rw = ctx_.dims.rafter_w, eave = roof_.eave;
-    const double xo = f - inward * tie.t, xi = f;
-    const double yA = y - tie.w, yB = y + rw + tie.w, ym = y + rw / 2;
-    const double yL = ym - tie.th, yR = ym + tie.th;
-    addBox(ties, std::min(xo, xi), yA, eave - tie.t, std::max(xo, xi), yB, eave);
-    const double fa = f + inward * tie.fo, fb = f + inward * (tie.fo + tie.fw);
-    addBox(ties, std::min(fa, fb), y - tie.t, eave, std::max(fa, fb), y, eave + tie.fh);
-    addBox(ties, std::min(fa, fb), y + rw, eave, std::max(fa, fb), y + rw + tie.t, eave + tie.fh);
-    addTieTongue(ties,
-                 {.alongX = false,
-                  .a = yA,
-                  .b = yB,
-                  .l = yL,
-                  .r = yR,
-                  .outer = xo,
-                  .inner = xi,
-                  .top = eave,
-                  .bottom = eave - tie.td},
-                 TongueLayout::gable);
   }
 
   void buildRakeFraming() {

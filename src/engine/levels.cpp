@@ -22,6 +22,14 @@ Levels computeLevels(const EngineInput& in, const DimSet& dims) {
   lv.stud_bot = lv.bot_plate_top;
   lv.stud_top = lv.top_plate1_bot;
   lv.eave = lv.top_plate2_top;
+  if (in.roofType == "gambrel") {
+    lv.g = in.width / 2;
+    lv.kneeRun = in.gambrel.knee * lv.g;
+    lv.knee = lv.eave + model::gambrelRise(in.gambrel, in.width, lv.kneeRun);
+    lv.rise = model::gambrelRise(in.gambrel, in.width, lv.g);
+    lv.ridge = lv.eave + lv.rise;
+    return lv;
+  }
   lv.g = in.width * in.ridgePosition;
   lv.rise = in.roofPitch / 12 * std::min(lv.g, in.width - lv.g);
   lv.ridge = lv.eave + lv.rise;

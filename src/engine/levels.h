@@ -14,7 +14,9 @@ struct Levels {
   double stud_bot, stud_top;
   double eave;
   double rise, ridge;
-  double g;  // the ridge line, x = WIDTH × the clamped ridge position
+  double g;  // the ridge line, x = WIDTH × the clamped ridge position; a gambrel's is mid-width
+  // A gambrel's knees: their run in from each eave wall and their height on the outline.
+  double kneeRun, knee;
 };
 
 Levels computeLevels(const EngineInput& in, const DimSet& dims);

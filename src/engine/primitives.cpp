@@ -100,4 +100,19 @@ void addGablePrism(TriangleBuffer& buffer, double x0, double x1, double xa, doub
   addTriangle(buffer, {xa, y0, za}, {x0, y1, z0}, {xa, y1, za});
 }
 
+void addProfileQuad(TriangleBuffer& buffer, const ProfileQuad& quad, double y0, double y1) {
+  // corners[x][z] as a box corner's low and high ends take them.
+  const PointXZ corners[2][2] = {{quad.bottomStart, quad.topStart}, {quad.bottomEnd, quad.topEnd}};
+  const float ys[2] = {static_cast<float>(y0), static_cast<float>(y1)};
+  float* out = buffer.add(kBoxFloats);
+  for (const int index : kSlopedOrder) {
+    for (const Corner& c : kBoxTriangles[index]) {
+      const PointXZ& p = corners[c.x][c.z];
+      *out++ = static_cast<float>(p.x);
+      *out++ = ys[c.y];
+      *out++ = static_cast<float>(p.z);
+    }
+  }
+}
+
 }  // namespace tindrel::engine

@@ -1,6 +1,6 @@
 #pragma once
-// The five geometric primitives. All lengths are feet; each call adds one chunk to the
-// buffer (addGablePrism adds eight), in the fixed vertex order the result format promises.
+// The geometric primitives. All lengths are feet; each call adds one chunk to the buffer
+// (addGablePrism adds eight), in the fixed vertex order the result format promises.
 #include "engine/triangle_buffer.h"
 
 namespace tindrel::engine {
@@ -31,5 +31,20 @@ void addTriangle(TriangleBuffer& buffer, const Point3& p1, const Point3& p2, con
 // The triangle (x0, z0), (x1, z1), (xa, za) in the x-z plane, extruded from y0 to y1.
 void addGablePrism(TriangleBuffer& buffer, double x0, double x1, double xa, double z0, double z1,
                    double za, double y0, double y1);
+
+// A point in a plane across the roof, seen from the south: x east, z up.
+struct PointXZ {
+  double x, z;
+};
+
+// A piece's end face as four corners in the x-z plane: along its bottom edge from start to end,
+// then back along its top edge.
+struct ProfileQuad {
+  PointXZ bottomStart, bottomEnd, topEnd, topStart;
+};
+
+// The piece with that end face extruded from y0 to y1: addSlopedBoxX with ends at any angle, so
+// two pieces can meet on a mitre. One box-sized chunk, in the sloped box's order.
+void addProfileQuad(TriangleBuffer& buffer, const ProfileQuad& quad, double y0, double y1);
 
 }  // namespace tindrel::engine

@@ -45,6 +45,18 @@ constexpr const char* kLargeBarn = R"({
     {"wall": "east", "width": 18, "height": 22, "sill_height": 40, "x_center_pct": 67},
     {"wall": "west", "width": 18, "height": 22, "sill_height": 40, "x_center_pct": 50}]})";
 
+// Walls kept low: the steep lower slope gives the headroom, and the loft floor sits on the
+// rafter ties at the wall top.
+constexpr const char* kBarn = R"({
+  "WIDTH": 12, "DEPTH": 16, "WALL_HEIGHT": 7, "ROOF_TYPE": "gambrel",
+  "GAMBREL_LOWER_PITCH": 20, "GAMBREL_UPPER_PITCH": 6, "GAMBREL_KNEE": 0.4,
+  "OVERHANG_EAVE": 0.5, "OVERHANG_RAKE": 0.5, "SIDING": "T1-11",
+  "DOORS": [{"wall": "south", "type": "double", "width": 60, "height": 72, "x_center_pct": 50}],
+  "WINDOWS": [
+    {"wall": "east", "width": 18, "height": 22, "sill_height": 40, "x_center_pct": 50},
+    {"wall": "north", "width": 24, "height": 24, "sill_height": 96, "x_center_pct": 50,
+     "gable": true}]})";
+
 constexpr const char* kDefaults = R"({
   "WIDTH": 10, "DEPTH": 16, "WALL_HEIGHT": 7.5, "ROOF_TYPE": "gable", "ROOF_PITCH": 5,
   "RAFTER_SIZE": "2x6", "RAFTER_SPACING": 16, "GUSSET_THICKNESS": 0.5, "GUSSET_LENGTH": 12,
@@ -62,6 +74,8 @@ std::vector<Template> buildTemplates() {
       {"test", "Test", "12x18 shed, double front door, two right-side windows, no trim",
        Json::parse(kTest)},
       {"large-barn", "Barn Style", "Tall walls with steep gable roof", Json::parse(kLargeBarn)},
+      {"barn", "Barn", "Gambrel roof with a loft, double doors and a loft window",
+       Json::parse(kBarn)},
   };
 }
 

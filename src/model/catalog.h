@@ -20,7 +20,7 @@ struct Template {
   ShedConfig values;  // a partial record, DOORS and WINDOWS included
 };
 
-// The five templates in card order.
+// The templates in card order.
 const std::vector<Template>& TEMPLATES();
 const Template* findTemplate(std::string_view id);
 
@@ -37,7 +37,7 @@ struct ParamMeta {
 // Inch mark, a space and "O.C.".
 inline constexpr std::string_view kStudSpacingUnit = "\" O.C.";
 
-inline constexpr std::array<ParamMeta, 8> PARAM_META = {{
+inline constexpr std::array<ParamMeta, 11> PARAM_META = {{
     {"WIDTH", "Width", "ft", 4, 24, 1, "Dimensions"},
     {"DEPTH", "Depth", "ft", 4, 30, 1, "Dimensions"},
     {"WALL_HEIGHT", "Wall Height", "ft", 6, 12, 0.5, "Dimensions"},
@@ -46,6 +46,11 @@ inline constexpr std::array<ParamMeta, 8> PARAM_META = {{
     {"OVERHANG_EAVE", "Eave Overhang", "ft", 0, 2, 0.25, "Roof"},
     {"OVERHANG_RAKE", "Rake Overhang", "ft", 0, 1.5, 0.25, "Roof"},
     {"RIDGE_POSITION", "Ridge Position", "", 0.1, 0.9, 0.05, "Roof"},
+    // A gambrel's lower slope runs from about 45° to 68°, its upper from 14° to 43°; the upper
+    // range stops below the lower one so the knee always breaks to a shallower slope.
+    {"GAMBREL_LOWER_PITCH", "Lower Pitch", "/12", 12, 30, 1, "Roof"},
+    {"GAMBREL_UPPER_PITCH", "Upper Pitch", "/12", 3, 11, 1, "Roof"},
+    {"GAMBREL_KNEE", "Knee Position", "", 0.2, 0.6, 0.05, "Roof"},
 }};
 
 const ParamMeta* findParamMeta(std::string_view key);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/gambrel_shape.h"
 #include "model/number_format.h"
 
 namespace tindrel::model {
@@ -16,7 +17,18 @@ constexpr double kHeaderClearance = 6;
 struct WallSizes {
   double width, depth, height;  // inches
   double pitch;                 // rise per 12 of run
+  bool gambrel;
+  GambrelShape gambrelShape;
 };
+
+// The room above the wall top at `along` inches across a gable end `length` inches wide.
+double gableRoom(const WallSizes& walls, double length, double along) {
+  if (walls.gambrel) return gambrelRise(walls.gambrelShape, length, along);
+  // The apex is taken at the middle of the wall whatever the ridge position says.
+  const double half = length / 2;
+  const double rise = half * walls.pitch / 12;
+  return rise * (1 - std::abs(along - half) / half);
+}
 
 bool fits(const Json& entry, OpeningKind kind, const WallSizes& walls, std::string& label) {
   const bool door = kind == OpeningKind::Door;
@@ -36,11 +48,8 @@ bool fits(const Json& entry, OpeningKind kind, const WallSizes& walls, std::stri
       numberOrFallback(entry, "sill_height", 48) + height > walls.height - kHeaderClearance)
     ok = false;
   if (gable) {
-    // The apex is taken at the middle of the wall whatever the ridge position says.
-    const double half = length / 2;
-    const double rise = half * walls.pitch / 12;
     const double bottom = numberOrFallback(entry, "sill_height", 0) - walls.height;
-    const double room = rise * (1 - std::abs(centre - half) / half);
+    const double room = gableRoom(walls, length, centre);
     if (bottom < 0 || bottom + height > room - kHeaderClearance) ok = false;
   }
   if (ok) return true;
@@ -59,14 +68,18 @@ const char* listKey(OpeningKind kind) {
 }  // namespace
 
 bool isStructuralKey(std::string_view key) {
-  return key == "WIDTH" || key == "DEPTH" || key == "WALL_HEIGHT" || key == "ROOF_PITCH";
+  return key == "WIDTH" || key == "DEPTH" || key == "WALL_HEIGHT" || key == "ROOF_PITCH" ||
+         key == "GAMBREL_LOWER_PITCH" || key == "GAMBREL_UPPER_PITCH" || key == "GAMBREL_KNEE";
 }
 
 std::vector<MisfitOpening> openingsThatNoLongerFit(const ShedConfig& record) {
   // The walls fall back as the engine builds them.
-  const WallSizes walls{
-      numberOrFallback(record, "WIDTH", 10) * 12, numberOrFallback(record, "DEPTH", 12) * 12,
-      numberOrFallback(record, "WALL_HEIGHT", 8) * 12, numberOrFallback(record, "ROOF_PITCH", 5)};
+  const WallSizes walls{numberOrFallback(record, "WIDTH", 10) * 12,
+                        numberOrFallback(record, "DEPTH", 12) * 12,
+                        numberOrFallback(record, "WALL_HEIGHT", 8) * 12,
+                        numberOrFallback(record, "ROOF_PITCH", 5),
+                        stringAt(record, "ROOF_TYPE").value_or("") == "gambrel",
+                        readGambrelShape(record)};
   std::vector<MisfitOpening> misfits;
   for (const OpeningKind kind : {OpeningKind::Door, OpeningKind::Window}) {
     const Json* list = valueAt(record, listKey(kind));

@@ -66,6 +66,9 @@ const std::vector<KnownKey>& knownKeys() {
       {"DOORS", ValueKind::List},
       {"WINDOWS", ValueKind::List},
       {"DORMERS", ValueKind::List},
+      {"GAMBREL_LOWER_PITCH", ValueKind::Number},
+      {"GAMBREL_UPPER_PITCH", ValueKind::Number},
+      {"GAMBREL_KNEE", ValueKind::Number},
   };
   return keys;
 }

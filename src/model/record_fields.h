@@ -63,6 +63,11 @@ inline constexpr NumberField kRoofPitch{           "ROOF_PITCH",       kMaxUsabl
 inline constexpr NumberField kStudSpacing{         "STUD_SPACING",     kMaxUsableInches,  FallsBackWhen::absentOrZero,   16,      kNotRead, kNotRead};
 inline constexpr NumberField kRafterSpacing{       "RAFTER_SPACING",   kMaxUsableInches,  FallsBackWhen::absentOrZero,   16,      kNotRead, kNotRead};
 inline constexpr NumberField kGussetThickness{     "GUSSET_THICKNESS", kMaxUsableInches,  FallsBackWhen::absentOrZero,   0.5,     kNotRead, kNotRead};
+// A gambrel roof's two pitches (inches of rise per 12) and its knee, the knee's run in from each
+// eave wall as a fraction of half the width; see model/gambrel_shape.h for their ranges.
+inline constexpr NumberField kGambrelLowerPitch{   "GAMBREL_LOWER_PITCH", kMaxUsablePitch, FallsBackWhen::absentOrZero, 20,      kNotRead, kNotRead};
+inline constexpr NumberField kGambrelUpperPitch{   "GAMBREL_UPPER_PITCH", kMaxUsablePitch, FallsBackWhen::absentOrZero, 6,       kNotRead, kNotRead};
+inline constexpr NumberField kGambrelKnee{         "GAMBREL_KNEE",     kMaxUsableLength,  FallsBackWhen::absentOrZero,   0.4,     kNotRead, kNotRead};
 
 // Fields of a DOORS entry.
 inline constexpr NumberField kDoorWidth{           "width",            kMaxUsableInches,  FallsBackWhen::absentOrZero,   36,      36,       kNotRead};
@@ -85,7 +90,8 @@ inline constexpr NumberField kWindowGridRows{      "grid_rows",        kMaxGridC
 inline constexpr NumberField kRecordNumberFields[] = {
     fields::kWidth,        fields::kDepth,         fields::kWallHeight,     fields::kOverhangEave,
     fields::kOverhangRake, fields::kRidgePosition, fields::kMaxPlateLength, fields::kRoofPitch,
-    fields::kStudSpacing,  fields::kRafterSpacing, fields::kGussetThickness};
+    fields::kStudSpacing,  fields::kRafterSpacing, fields::kGussetThickness,
+    fields::kGambrelLowerPitch, fields::kGambrelUpperPitch, fields::kGambrelKnee};
 // Doors are checked against the window fields' bounds: every door field is among them.
 inline constexpr NumberField kOpeningNumberFields[] = {
     fields::kWindowWidth,  fields::kWindowHeight,   fields::kWindowSillHeight,

@@ -30,4 +30,14 @@ inline model::ShedConfig largestDesign() {
   return r;
 }
 
+// The same building under a gambrel roof, with a loft window in the north gable.
+inline model::ShedConfig largestGambrelDesign() {
+  using model::Json;
+  Json r = largestDesign();
+  r["ROOF_TYPE"] = "gambrel";
+  r["WINDOWS"].push_back(Json::parse(
+      R"({"wall":"north","width":30,"height":30,"sill_height":156,"x_center_pct":50,"gable":true})"));
+  return r;
+}
+
 }  // namespace tindrel::bench

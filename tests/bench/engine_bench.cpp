@@ -52,6 +52,7 @@ void registerAll() {
                                  model::mergeConfig(t.values));
   }
   benchmark::RegisterBenchmark("Engine/largest", buildDesign, largestDesign());
+  benchmark::RegisterBenchmark("Engine/largest-gambrel", buildDesign, largestGambrelDesign());
   benchmark::RegisterBenchmark("Baseline/default", writeFloatsOnly, model::DEFAULTS());
   benchmark::RegisterBenchmark("Baseline/largest", writeFloatsOnly, largestDesign());
 }

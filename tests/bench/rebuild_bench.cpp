@@ -87,6 +87,9 @@ void BM_RebuildDefaultDesign(benchmark::State& state) {
 void BM_RebuildLargestDesign(benchmark::State& state) {
   rebuild(state, largestDesign());
 }
+void BM_RebuildLargestGambrelDesign(benchmark::State& state) {
+  rebuild(state, largestGambrelDesign());
+}
 
 // One step of a value slider on the largest design: the value changes (width 23 ↔ 24, so
 // every step really rebuilds), then what the designer's rebuild does for it: framing, meshes,
@@ -212,6 +215,7 @@ void BM_SliderStepToPictureLargestDesign(benchmark::State& state) {
 // Real time: the GPU work runs on the driver's own threads.
 BENCHMARK(BM_RebuildDefaultDesign)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RebuildLargestDesign)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RebuildLargestGambrelDesign)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SliderStepLargestDesign)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DrawDefaultDesignFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OrbitFrameLargestDesign)

@@ -52,6 +52,10 @@ TEST(ComplexityBudget, TheEstimateNeverFallsShortOfTheBuild) {
   gables["WINDOWS"] =
       windows(30, {{"wall", "south"}, {"gable", true}, {"width", 4}, {"sill_height", 4}});
   records.push_back(gables);
+  // A gambrel frame makes more than a gable pair, and its outline cuts the gable strips more.
+  gables["ROOF_TYPE"] = "gambrel";
+  records.push_back(gables);
+  records.push_back(merged(R"({"ROOF_TYPE": "gambrel", "RAFTER_SPACING": 1, "STUD_SPACING": 1})"));
   Json wide = merged(R"({"WIDTH": 1000, "DEPTH": 100, "STUD_SPACING": 1})");
   wide["WINDOWS"] = windows(3, {{"wall", "west"}, {"width", 12000}, {"sill_height", 30}});
   records.push_back(wide);

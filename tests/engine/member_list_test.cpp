@@ -91,8 +91,16 @@ void expectMembersMatchGeometry(const FramingResult& r, const std::string& name)
     const std::vector<MemberPiece> members = piecesOf(r, lp.part);
     listed += members.size();
     ASSERT_EQ(members.size(), drawn.size()) << name << " " << partNameText(lp.part);
+    const std::vector<float>& floats = readback::partFloats(r, lp.part);
     for (std::size_t i = 0; i < drawn.size(); ++i) {
-      EXPECT_NEAR(members[i].length, drawnLength(drawn[i], lp.axis), kLengthTol)
+      // A piece whose two ends are cut differently (a gambrel's rafters and rake boards, plumb
+      // at one end and mitred at the other) is measured between its farthest points.
+      const bool unlikeEnds = members[i].angleStart != members[i].angleEnd;
+      const double length =
+          unlikeEnds && lp.axis == Axis::horizontal
+              ? readback::lengthAlongLongEdges(floats, i * readback::kBoxFloats) * 12
+              : drawnLength(drawn[i], lp.axis);
+      EXPECT_NEAR(members[i].length, length, kLengthTol)
           << name << " " << partNameText(lp.part) << " #" << i;
     }
   }
@@ -102,7 +110,8 @@ void expectMembersMatchGeometry(const FramingResult& r, const std::string& name)
 std::vector<std::pair<std::string, model::ShedConfig>> designsToCheck() {
   std::vector<std::pair<std::string, model::ShedConfig>> designs = {{"default", model::DEFAULTS()}};
   for (const auto& t : model::TEMPLATES()) designs.emplace_back(t.id, model::mergeConfig(t.values));
-  // Doors and windows on every wall and in a gable, plate joints, and a shed roof variant.
+  // Doors and windows on every wall and in a gable, plate joints, and shed and gambrel roof
+  // variants.
   Json busy = model::DEFAULTS();
   busy["WIDTH"] = 14;
   busy["DEPTH"] = 20;
@@ -116,6 +125,8 @@ std::vector<std::pair<std::string, model::ShedConfig>> designsToCheck() {
   designs.emplace_back("busy gable", model::mergeConfig(busy));
   busy["ROOF_TYPE"] = "shed";
   designs.emplace_back("busy shed", model::mergeConfig(busy));
+  busy["ROOF_TYPE"] = "gambrel";
+  designs.emplace_back("busy gambrel", model::mergeConfig(busy));
   return designs;
 }
 

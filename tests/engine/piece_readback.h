@@ -117,6 +117,41 @@ inline bool allFinite(const FramingResult& r) {
   return true;
 }
 
+// The length of a sloped piece with ends cut at any angle (a mitre), read from a box-sized chunk
+// extruded along y: its end face has four corners in x-z, and its long edges are the parallel
+// pair of opposite sides that are longest. The length runs along them from the piece's farthest
+// point at one end to its farthest at the other: what the board must hold.
+inline double lengthAlongLongEdges(const std::vector<float>& v, std::size_t at) {
+  struct XZ {
+    double x, z;
+  };
+  std::vector<XZ> corners;
+  for (std::size_t i = at; i < at + kBoxFloats; i += 3) {
+    const XZ c{v[i], v[i + 2]};
+    const bool seen = std::any_of(corners.begin(), corners.end(),
+                                  [&](const XZ& o) { return o.x == c.x && o.z == c.z; });
+    if (!seen) corners.push_back(c);
+  }
+  if (corners.size() != 4) return 0;
+  // The three ways to pair the corners into two segments; keep the longest parallel pair.
+  const int pairings[3][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}};
+  double dirX = 0, dirZ = 0, best = -1;
+  for (const auto& p : pairings) {
+    const double ax = corners[p[1]].x - corners[p[0]].x, az = corners[p[1]].z - corners[p[0]].z;
+    const double bx = corners[p[3]].x - corners[p[2]].x, bz = corners[p[3]].z - corners[p[2]].z;
+    const double la = std::hypot(ax, az), lb = std::hypot(bx, bz);
+    if (la == 0 || lb == 0 || std::abs(ax * bz - az * bx) > 1e-4 * la * lb) continue;
+    if (la > best) best = la, dirX = ax / la, dirZ = az / la;
+  }
+  if (best < 0) return 0;
+  double lo = 1e300, hi = -1e300;
+  for (const XZ& c : corners) {
+    const double along = c.x * dirX + c.z * dirZ;
+    lo = std::min(lo, along), hi = std::max(hi, along);
+  }
+  return hi - lo;
+}
+
 // Whether a point lies inside any piece's extent.
 inline bool anyPieceContains(const std::vector<Piece>& pieces, float x, float y, float z) {
   return std::any_of(pieces.begin(), pieces.end(), [&](const Piece& p) {

@@ -115,25 +115,26 @@ TEST(ApplyTemplate, UnknownIdChangesNothing) {
   EXPECT_EQ(live, DEFAULTS());
 }
 
-TEST(Templates, AreTheFiveCardsInOrder) {
+TEST(Templates, AreTheSixCardsInOrder) {
   std::vector<std::string> ids, names;
   for (const auto& t : TEMPLATES()) {
     ids.emplace_back(t.id);
     names.emplace_back(t.name);
     EXPECT_TRUE(t.values.contains("DOORS") && t.values.contains("WINDOWS")) << t.id;
   }
-  EXPECT_EQ(ids,
-            (std::vector<std::string>{"garden-shed", "workshop", "lean-to", "test", "large-barn"}));
-  EXPECT_EQ(names,
-            (std::vector<std::string>{"Garden Shed", "Workshop", "Lean-To", "Test", "Barn Style"}));
+  EXPECT_EQ(ids, (std::vector<std::string>{"garden-shed", "workshop", "lean-to", "test",
+                                           "large-barn", "barn"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Garden Shed", "Workshop", "Lean-To", "Test",
+                                             "Barn Style", "Barn"}));
 }
 
-TEST(ParamMeta, ListsTheEightEditableValuesInOrder) {
+TEST(ParamMeta, ListsTheEditableValuesInOrder) {
   std::vector<std::string> keys;
   for (const auto& m : PARAM_META) keys.emplace_back(m.key);
-  EXPECT_EQ(keys,
-            (std::vector<std::string>{"WIDTH", "DEPTH", "WALL_HEIGHT", "STUD_SPACING", "ROOF_PITCH",
-                                      "OVERHANG_EAVE", "OVERHANG_RAKE", "RIDGE_POSITION"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"WIDTH", "DEPTH", "WALL_HEIGHT", "STUD_SPACING",
+                                            "ROOF_PITCH", "OVERHANG_EAVE", "OVERHANG_RAKE",
+                                            "RIDGE_POSITION", "GAMBREL_LOWER_PITCH",
+                                            "GAMBREL_UPPER_PITCH", "GAMBREL_KNEE"}));
   EXPECT_EQ(findParamMeta("STUD_SPACING")->unit, "\" O.C.");
   EXPECT_EQ(findParamMeta("RIDGE_POSITION")->step, 0.05);
   EXPECT_EQ(findParamMeta("NAME"), nullptr);

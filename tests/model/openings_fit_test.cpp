@@ -101,8 +101,37 @@ TEST(OpeningsFit, DeletingRemovesExactlyTheListedEntries) {
   EXPECT_EQ(changed["WINDOWS"].size(), 1u);
 }
 
+TEST(OpeningsFit, GableOpeningsOfAGambrelFitUnderItsOutline) {
+  // 10 ft wide, walls 7.5 ft: the default gambrel rises 40 in at the knees (24 in in from the
+  // walls) and 58 in at the ridge line; a 5 in 12 gable rises 25 in.
+  struct Case {
+    const char* roof;
+    double centrePct, height;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"gambrel", 50, 40, true},   // top 46 in above the wall top, 6 in under the ridge's 58 less 6
+      {"gambrel", 50, 47, false},  // 53 in: into the header's room
+      {"gable", 50, 40, false},    // the same window pokes out of the gable
+      {"gambrel", 15, 18, true},   // centre 18 in in: room 30 in, top 24 in
+      {"gambrel", 15, 20, false},
+  };
+  for (const Case& c : cases) {
+    ShedConfig record = DEFAULTS();
+    record["ROOF_TYPE"] = c.roof;
+    record["WINDOWS"] = Json::array({{{"wall", "south"},
+                                      {"gable", true},
+                                      {"width", 12},
+                                      {"height", c.height},
+                                      {"sill_height", 96},
+                                      {"x_center_pct", c.centrePct}}});
+    EXPECT_EQ(labels(record).empty(), c.fits) << c.roof << " " << c.centrePct << " " << c.height;
+  }
+}
+
 TEST(OpeningsFit, OnlySizeAndPitchKeysAreStructural) {
-  for (const char* key : {"WIDTH", "DEPTH", "WALL_HEIGHT", "ROOF_PITCH"}) {
+  for (const char* key : {"WIDTH", "DEPTH", "WALL_HEIGHT", "ROOF_PITCH", "GAMBREL_LOWER_PITCH",
+                          "GAMBREL_UPPER_PITCH", "GAMBREL_KNEE"}) {
     EXPECT_TRUE(isStructuralKey(key)) << key;
   }
   for (const char* key : {"OVERHANG_EAVE", "STUD_SPACING", "RIDGE_POSITION", "NAME"}) {

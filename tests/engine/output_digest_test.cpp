@@ -1,0 +1,190 @@
+// Pins the engine's whole output for a set of designs: a change anywhere in the triangles, the
+// cut lists, the levels or the selection geometry of any of them shows up here. Work that
+// must leave existing designs exactly as they were (a new roof type, speed work) keeps this
+// table unchanged.
+//
+// To print the table again after a deliberate change of output:
+//   TINDREL_PRINT_DIGESTS=1 build/release/tests/test_engine --gtest_filter='OutputDigest.*'
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench/bench_designs.h"
+#include "engine/framing.h"
+#include "model/catalog.h"
+#include "model/config_ops.h"
+
+namespace tindrel::engine {
+namespace {
+
+using model::Json;
+
+// FNV-1a, 64 bits, over the bytes of every value in a fixed order.
+class Digest {
+ public:
+  void bytes(const void* data, std::size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < n; ++i) {
+      hash_ ^= p[i];
+      hash_ *= 0x100000001b3ULL;
+    }
+  }
+  void add(double v) { add(std::bit_cast<std::uint64_t>(v)); }
+  void add(std::uint64_t v) { bytes(&v, sizeof v); }
+  void add(int v) { add(static_cast<std::uint64_t>(static_cast<std::int64_t>(v))); }
+  void add(std::string_view s) {
+    add(static_cast<std::uint64_t>(s.size()));
+    bytes(s.data(), s.size());
+  }
+  std::uint64_t value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 0xcbf29ce484222325ULL;
+};
+
+void addParts(Digest& d, const PartMap& map) {
+  d.add(static_cast<std::uint64_t>(map.entries.size()));
+  for (const PartEntry& e : map.entries) {
+    d.add(partNameText(e.name));
+    d.add(static_cast<std::uint64_t>(e.triangles->size()));
+    d.bytes(e.triangles->data(), e.triangles->size() * sizeof(float));
+  }
+}
+
+std::uint64_t digestOf(const FramingResult& r) {
+  Digest d;
+  addParts(d, r.envelope);
+  addParts(d, r.framing);
+  for (const MemberEntry& m : r.members) {
+    d.add(m.type);
+    d.add(m.size);
+    d.add(m.length);
+    d.add(m.count);
+  }
+  for (const MemberPiece& p : r.memberList.pieces) {
+    d.add(partNameText(p.part));
+    d.add(p.size);
+    d.add(p.length);
+    d.add(p.angleStart);
+    d.add(p.angleEnd);
+    d.add(p.count);
+  }
+  for (const SheetArea& s : r.memberList.sheets) {
+    d.add(partNameText(s.part));
+    d.add(s.area);
+  }
+  d.add(r.zRidge);
+  d.add(r.zEave);
+  d.add(r.zFloor);
+  const SelectionMeta& meta = r.selectionMeta;
+  for (const WallMeta& w : meta.walls) {
+    d.add(w.name);
+    d.add(static_cast<int>(w.axis));
+    d.add(w.position);
+    d.add(w.length);
+    d.add(w.height);
+  }
+  for (const OpeningMeta& o : meta.openings) {
+    d.add(o.type);
+    d.add(o.wall);
+    d.add(o.index);
+    for (const double v : {o.s, o.e, o.zBot, o.zTop}) d.add(v);
+  }
+  d.add(meta.wallT);
+  d.add(meta.zFloor);
+  d.add(meta.sidBot);
+  d.add(r.refusal);
+  return d.value();
+}
+
+struct PinnedDesign {
+  const char* name;
+  model::ShedConfig record;
+  BuildScope scope = BuildScope::everything;
+};
+
+model::ShedConfig over(const char* json) {
+  return model::mergeConfig(Json::parse(json));
+}
+
+model::ShedConfig fromTemplate(std::string_view id) {
+  return model::mergeConfig(model::findTemplate(id)->values);
+}
+
+std::vector<PinnedDesign> pinnedDesigns() {
+  return {
+      {"default", model::DEFAULTS()},
+      {"default, cut list only", model::DEFAULTS(), BuildScope::cutList},
+      {"garden-shed", fromTemplate("garden-shed")},
+      {"workshop", fromTemplate("workshop")},
+      {"lean-to", fromTemplate("lean-to")},
+      {"test", fromTemplate("test")},
+      {"large-barn", fromTemplate("large-barn")},
+      {"shed roof", over(R"({"ROOF_TYPE": "shed", "ROOF_PITCH": 3})")},
+      {"no trim", over(R"({"TRIM": false})")},
+      {"no overhangs", over(R"({"OVERHANG_EAVE": 0, "OVERHANG_RAKE": 0})")},
+      {"odd ridge position", over(R"({"RIDGE_POSITION": 0.3, "ROOF_PITCH": 7})")},
+      {"vinyl siding", over(R"({"SIDING": "Vinyl", "WIDTH": 12})")},
+      {"gable openings", over(R"({
+         "DOORS": [{"wall": "south"}, {"wall": "north", "gable": true, "width": 30, "height": 30,
+                    "sill_height": 100}],
+         "WINDOWS": [{"wall": "south", "gable": true, "width": 18, "height": 18, "sill_height": 104,
+                      "x_center_pct": 30}]})")},
+      {"unknown roof type", over(R"({"ROOF_TYPE": "flat"})")},
+      {"largest", bench::largestDesign()},
+  };
+}
+
+// Recorded from the engine before the gambrel roof type was added.
+struct PinnedDigest {
+  const char* name;
+  std::uint64_t digest;
+};
+constexpr PinnedDigest kPinned[] = {
+    {"default", 0x6a8bcf137d5952bcULL},
+    {"default, cut list only", 0xffe945788acca6f8ULL},
+    {"garden-shed", 0x0c5fb4672874b021ULL},
+    {"workshop", 0x44086a05ddee3273ULL},
+    {"lean-to", 0xb1d6aeb685159d75ULL},
+    {"test", 0x9b56802ce6087d01ULL},
+    {"large-barn", 0xe742e780474bf321ULL},
+    {"shed roof", 0xe28fb46748fc27e1ULL},
+    {"no trim", 0x4c3c4d3d9abc269dULL},
+    {"no overhangs", 0x45a9fb5abf151abfULL},
+    {"odd ridge position", 0xf260dfba11d95b3fULL},
+    {"vinyl siding", 0x46d639cd74a0be08ULL},
+    {"gable openings", 0x8625b1604450fc40ULL},
+    {"unknown roof type", 0xa4f147acbb3509aaULL},
+    {"largest", 0xa41c5bc9c2481953ULL},
+};
+
+TEST(OutputDigest, EveryPinnedDesignBuildsExactlyAsRecorded) {
+  const bool print = std::getenv("TINDREL_PRINT_DIGESTS") != nullptr;
+  const std::vector<PinnedDesign> designs = pinnedDesigns();
+  for (const PinnedDesign& design : designs) {
+    const std::uint64_t digest = digestOf(buildFraming(design.record, design.scope));
+    if (print) {
+      std::printf("    {\"%s\", 0x%016" PRIx64 "ULL},\n", design.name, digest);
+      continue;
+    }
+    const PinnedDigest* pinned = nullptr;
+    for (const PinnedDigest& p : kPinned) {
+      if (std::string_view(p.name) == design.name) pinned = &p;
+    }
+    ASSERT_NE(pinned, nullptr) << design.name << " has no recorded digest";
+    EXPECT_EQ(digest, pinned->digest) << design.name;
+  }
+  if (!print) {
+    EXPECT_EQ(std::size(kPinned), designs.size());
+  }
+}
+
+}  // namespace
+}  // namespace tindrel::engine
