@@ -37,7 +37,7 @@ struct ParamMeta {
 // Inch mark, a space and "O.C.".
 inline constexpr std::string_view kStudSpacingUnit = "\" O.C.";
 
-inline constexpr std::array<ParamMeta, 8> PARAM_META = {{
+inline constexpr std::array<ParamMeta, 12> PARAM_META = {{
     {"WIDTH", "Width", "ft", 4, 24, 1, "Dimensions"},
     {"DEPTH", "Depth", "ft", 4, 30, 1, "Dimensions"},
     {"WALL_HEIGHT", "Wall Height", "ft", 6, 12, 0.5, "Dimensions"},
@@ -46,6 +46,10 @@ inline constexpr std::array<ParamMeta, 8> PARAM_META = {{
     {"OVERHANG_EAVE", "Eave Overhang", "ft", 0, 2, 0.25, "Roof"},
     {"OVERHANG_RAKE", "Rake Overhang", "ft", 0, 1.5, 0.25, "Roof"},
     {"RIDGE_POSITION", "Ridge Position", "", 0.1, 0.9, 0.05, "Roof"},
+    {"LUMBER_GRADE", "Lumber Grade", "", 1, 2, 1, "Structure"},
+    {"GROUND_SNOW_LOAD", "Ground Snow Load", "psf", 0, 150, 5, "Structure"},
+    {"ROOF_DEAD_LOAD", "Roof Dead Load", "psf", 5, 30, 1, "Structure"},
+    {"FLOOR_LIVE_LOAD", "Floor Live Load", "psf", 20, 125, 5, "Structure"},
 }};
 
 const ParamMeta* findParamMeta(std::string_view key);

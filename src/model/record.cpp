@@ -66,6 +66,12 @@ const std::vector<KnownKey>& knownKeys() {
       {"DOORS", ValueKind::List},
       {"WINDOWS", ValueKind::List},
       {"DORMERS", ValueKind::List},
+      {"LUMBER_SPECIES", ValueKind::String},
+      {"LUMBER_GRADE", ValueKind::Number},
+      {"GROUND_SNOW_LOAD", ValueKind::Number},
+      {"ROOF_DEAD_LOAD", ValueKind::Number},
+      {"FLOOR_LIVE_LOAD", ValueKind::Number},
+      {"ROOF_CEILING", ValueKind::Boolean},
   };
   return keys;
 }

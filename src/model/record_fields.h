@@ -18,6 +18,7 @@ inline constexpr double kMaxUsableInches = 12000.0;  // door and window sizes an
 inline constexpr double kMaxUsablePitch = 1000.0;    // inches of rise per 12
 inline constexpr double kMaxUsablePercent = 100000.0;
 inline constexpr double kMaxGridCount = 100.0;
+inline constexpr double kMaxUsableLoad = 1000.0;  // psf; far beyond any mapped ground snow load
 
 enum class FallsBackWhen {
   absentOrZero,  // missing, null, of the wrong type, beyond the bound, or 0
@@ -64,6 +65,13 @@ inline constexpr NumberField kStudSpacing{         "STUD_SPACING",     kMaxUsabl
 inline constexpr NumberField kRafterSpacing{       "RAFTER_SPACING",   kMaxUsableInches,  FallsBackWhen::absentOrZero,   16,      kNotRead, kNotRead};
 inline constexpr NumberField kGussetThickness{     "GUSSET_THICKNESS", kMaxUsableInches,  FallsBackWhen::absentOrZero,   0.5,     kNotRead, kNotRead};
 
+// The structural check reads through the engine's column: it checks the building the engine
+// frames. A ground snow load of 0 means the roof live load governs.
+inline constexpr NumberField kLumberGrade{         "LUMBER_GRADE",     2,                 FallsBackWhen::absentOrZero,   2,       kNotRead, kNotRead};
+inline constexpr NumberField kGroundSnowLoad{      "GROUND_SNOW_LOAD", kMaxUsableLoad,    FallsBackWhen::absent,         0,       kNotRead, kNotRead};
+inline constexpr NumberField kRoofDeadLoad{        "ROOF_DEAD_LOAD",   kMaxUsableLoad,    FallsBackWhen::absent,         10,      kNotRead, kNotRead};
+inline constexpr NumberField kFloorLiveLoad{       "FLOOR_LIVE_LOAD",  kMaxUsableLoad,    FallsBackWhen::absent,         50,      kNotRead, kNotRead};
+
 // Fields of a DOORS entry.
 inline constexpr NumberField kDoorWidth{           "width",            kMaxUsableInches,  FallsBackWhen::absentOrZero,   36,      36,       kNotRead};
 inline constexpr NumberField kDoorHeight{          "height",           kMaxUsableInches,  FallsBackWhen::absentOrZero,   72,      72,       kNotRead};
@@ -83,9 +91,11 @@ inline constexpr NumberField kWindowGridRows{      "grid_rows",        kMaxGridC
 // The record's own number fields and those of its door and window entries, in the order the
 // load-time report checks them against their bounds.
 inline constexpr NumberField kRecordNumberFields[] = {
-    fields::kWidth,        fields::kDepth,         fields::kWallHeight,     fields::kOverhangEave,
-    fields::kOverhangRake, fields::kRidgePosition, fields::kMaxPlateLength, fields::kRoofPitch,
-    fields::kStudSpacing,  fields::kRafterSpacing, fields::kGussetThickness};
+    fields::kWidth,          fields::kDepth,           fields::kWallHeight,
+    fields::kOverhangEave,   fields::kOverhangRake,    fields::kRidgePosition,
+    fields::kMaxPlateLength, fields::kRoofPitch,       fields::kStudSpacing,
+    fields::kRafterSpacing,  fields::kGussetThickness, fields::kLumberGrade,
+    fields::kGroundSnowLoad, fields::kRoofDeadLoad,    fields::kFloorLiveLoad};
 // Doors are checked against the window fields' bounds: every door field is among them.
 inline constexpr NumberField kOpeningNumberFields[] = {
     fields::kWindowWidth,  fields::kWindowHeight,   fields::kWindowSillHeight,

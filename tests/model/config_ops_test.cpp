@@ -128,12 +128,15 @@ TEST(Templates, AreTheFiveCardsInOrder) {
             (std::vector<std::string>{"Garden Shed", "Workshop", "Lean-To", "Test", "Barn Style"}));
 }
 
-TEST(ParamMeta, ListsTheEightEditableValuesInOrder) {
+TEST(ParamMeta, ListsTheEditableValuesInOrder) {
   std::vector<std::string> keys;
   for (const auto& m : PARAM_META) keys.emplace_back(m.key);
-  EXPECT_EQ(keys,
-            (std::vector<std::string>{"WIDTH", "DEPTH", "WALL_HEIGHT", "STUD_SPACING", "ROOF_PITCH",
-                                      "OVERHANG_EAVE", "OVERHANG_RAKE", "RIDGE_POSITION"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"WIDTH", "DEPTH", "WALL_HEIGHT", "STUD_SPACING",
+                                            "ROOF_PITCH", "OVERHANG_EAVE", "OVERHANG_RAKE",
+                                            "RIDGE_POSITION", "LUMBER_GRADE", "GROUND_SNOW_LOAD",
+                                            "ROOF_DEAD_LOAD", "FLOOR_LIVE_LOAD"}));
+  EXPECT_EQ(findParamMeta("GROUND_SNOW_LOAD")->group, "Structure");
+  EXPECT_EQ(findParamMeta("GROUND_SNOW_LOAD")->max, 150);
   EXPECT_EQ(findParamMeta("STUD_SPACING")->unit, "\" O.C.");
   EXPECT_EQ(findParamMeta("RIDGE_POSITION")->step, 0.05);
   EXPECT_EQ(findParamMeta("NAME"), nullptr);
