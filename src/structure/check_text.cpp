@@ -31,8 +31,8 @@ std::string lumberText(const AssumedLoads& a) {
 }
 
 // The columns of the table, left-aligned and padded to their widest cell.
-constexpr std::size_t kColumns = 8;
-using Row = std::array<std::string, kColumns>;
+constexpr std::size_t kColumns = std::tuple_size_v<CheckTableRow>;
+using Row = CheckTableRow;
 
 std::string alignedRows(const std::vector<Row>& rows) {
   std::array<std::size_t, kColumns> widths{};
@@ -51,12 +51,12 @@ std::string alignedRows(const std::vector<Row>& rows) {
   return text;
 }
 
-Row rowOf(const MemberCheck& m) {
+Row rowOf(const MemberCheck& m, Marks marks) {
   return {m.member,
           m.size,
-          m.spacingInches ? inchesText(*m.spacingInches) : "-",
-          feetInches(m.spanInches),
-          feetInches(m.allowedInches),
+          m.spacingInches ? inchesText(*m.spacingInches, marks) : "-",
+          feetInches(m.spanInches, marks),
+          feetInches(m.allowedInches, marks),
           std::string(checkName(m.governs)),
           usePercent(m.use),
           m.pass ? "pass" : "FAIL"};
@@ -120,18 +120,28 @@ model::Json loadsJson(const AssumedLoads& a) {
 
 }  // namespace
 
+std::vector<CheckTableRow> checkTableRows(const StructureCheck& check, Marks marks) {
+  std::vector<Row> rows = {
+      {"Member", "Size", "Spacing", "Span", "Allowed", "Governs", "Use", "Result"}};
+  for (const MemberCheck& m : check.members) rows.push_back(rowOf(m, marks));
+  return rows;
+}
+
+std::vector<std::string> checkNoteLines(const StructureCheck& check) {
+  std::vector<std::string> lines;
+  for (const MemberCheck& m : check.members) {
+    if (!m.note.empty()) lines.push_back(m.member + ": " + m.note);
+  }
+  lines.insert(lines.end(), check.notes.begin(), check.notes.end());
+  return lines;
+}
+
 std::string checkTable(const StructureCheck& check) {
   const AssumedLoads& a = check.loads;
   std::string text = "Structure check: " + lumberText(a) + ", ground snow " + psf(a.groundSnow) +
                      ", roof dead " + psf(a.roofDead) + ", floor live " + psf(a.floorLive) + "\n";
-  std::vector<Row> rows = {
-      {"Member", "Size", "Spacing", "Span", "Allowed", "Governs", "Use", "Result"}};
-  for (const MemberCheck& m : check.members) rows.push_back(rowOf(m));
-  text += alignedRows(rows);
-  for (const MemberCheck& m : check.members) {
-    if (!m.note.empty()) text += m.member + ": " + m.note + "\n";
-  }
-  for (const std::string& note : check.notes) text += note + "\n";
+  text += alignedRows(checkTableRows(check));
+  for (const std::string& line : checkNoteLines(check)) text += line + "\n";
   const auto failing = std::count_if(check.members.begin(), check.members.end(),
                                      [](const MemberCheck& m) { return !m.pass; });
   const std::string groups = std::to_string(check.members.size()) + " member groups";

@@ -1,11 +1,13 @@
 #pragma once
 // What the structural check shows: the table `tindrel check` prints, its JSON, the window's
 // one-line summary and the loads the plans list.
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/record.h"
+#include "structure/length_text.h"
 #include "structure/structure_check.h"
 
 namespace tindrel::structure {
@@ -15,6 +17,15 @@ inline constexpr int kCheckFailedExitStatus = 3;
 
 inline constexpr std::string_view kNotAnEngineersDesign =
     "This check helps choose member sizes; it is not an engineer's design.";
+
+// The table's cells: a row of column headings (Member, Size, Spacing, Span, Allowed, Governs,
+// Use, Result), then one row per group, for the window's tab and the plans to lay out.
+using CheckTableRow = std::array<std::string, 8>;
+std::vector<CheckTableRow> checkTableRows(const StructureCheck& check, Marks marks = Marks::ascii);
+
+// "Rafter ties: the worst tie restrains 4'-9" of roof", a line per group with a note, then
+// the record's fallbacks.
+std::vector<std::string> checkNoteLines(const StructureCheck& check);
 
 // A heading naming the lumber and loads, one aligned row per group (member, size, spacing,
 // span, allowed span, governing check, use, pass or FAIL), the groups' notes, the record's

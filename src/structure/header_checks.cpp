@@ -112,7 +112,7 @@ MemberCheck headerCheck(const CheckContext& c, Wall wall, const engine::WallOpen
   const AllowedSpan allowed = governingSpan(spanLimits(beamDesign(spec)));
   m.load = loads.load;
   if (std::fabs(depth * 12 - actualWidth(lumber)) > 1e-6) {
-    m.note = "cut to " + inchesText(depth * 12) + " deep under the top plates";
+    m.note = "cut to " + inchesText(depth * 12) + " deep to fit under the framing above";
   }
   settle(m, span, allowed.inches, allowed.governs);
   return m;

@@ -13,8 +13,8 @@ namespace tindrel::structure {
 namespace {
 
 // APA Plywood Design Specification (1997), Table 3: shear through the thickness ("shear in
-// plane perpendicular to plies"), dry, 130 psi for the weakest species group (Group 4; Groups
-// 2 and 3 are listed at 140, Group 1 at 190): a shed's plywood is seldom sold by group.
+// plane perpendicular to plies"), dry, 130 psi for the weakest species group (Group 4), as a
+// shed's plywood is seldom sold by group.
 constexpr double kPlywoodShear = 130;  // psi
 
 // A strength combination on the roof: psf of plan on each slope and its duration factor.

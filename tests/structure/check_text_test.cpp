@@ -40,6 +40,13 @@ TEST(CheckText, TableRowsJsonAndSummaryOfTheDefaultDesign) {
   EXPECT_NE(table.find("1/2\" plywood"), std::string::npos);
   EXPECT_EQ(table.substr(table.rfind('\n', table.size() - 2) + 1), "All 6 member groups pass.\n");
 
+  // The same rows for the window's tab, in its marks.
+  const std::vector<CheckTableRow> rows = checkTableRows(check, Marks::primes);
+  ASSERT_EQ(rows.size(), check.members.size() + 1);
+  EXPECT_EQ(rows[0][0], "Member");
+  EXPECT_EQ(rows[1][3], feetInches(check.members[0].spanInches, Marks::primes));
+  EXPECT_EQ(rows[1][2], "16\u2033");
+
   const model::Json json = checkJson(check);
   EXPECT_EQ(json["pass"], true);
   ASSERT_EQ(json["members"].size(), 6u);
