@@ -37,7 +37,7 @@ struct ParamMeta {
 // Inch mark, a space and "O.C.".
 inline constexpr std::string_view kStudSpacingUnit = "\" O.C.";
 
-inline constexpr std::array<ParamMeta, 11> PARAM_META = {{
+inline constexpr std::array<ParamMeta, 15> PARAM_META = {{
     {"WIDTH", "Width", "ft", 4, 24, 1, "Dimensions"},
     {"DEPTH", "Depth", "ft", 4, 30, 1, "Dimensions"},
     {"WALL_HEIGHT", "Wall Height", "ft", 6, 12, 0.5, "Dimensions"},
@@ -51,6 +51,10 @@ inline constexpr std::array<ParamMeta, 11> PARAM_META = {{
     {"GAMBREL_LOWER_PITCH", "Lower Pitch", "/12", 12, 30, 1, "Roof"},
     {"GAMBREL_UPPER_PITCH", "Upper Pitch", "/12", 3, 11, 1, "Roof"},
     {"GAMBREL_KNEE", "Knee Position", "", 0.2, 0.6, 0.05, "Roof"},
+    {"LUMBER_GRADE", "Lumber Grade", "", 1, 2, 1, "Structure"},
+    {"GROUND_SNOW_LOAD", "Ground Snow Load", "psf", 0, 150, 5, "Structure"},
+    {"ROOF_DEAD_LOAD", "Roof Dead Load", "psf", 5, 30, 1, "Structure"},
+    {"FLOOR_LIVE_LOAD", "Floor Live Load", "psf", 20, 125, 5, "Structure"},
 }};
 
 const ParamMeta* findParamMeta(std::string_view key);

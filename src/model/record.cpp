@@ -69,6 +69,12 @@ const std::vector<KnownKey>& knownKeys() {
       {"GAMBREL_LOWER_PITCH", ValueKind::Number},
       {"GAMBREL_UPPER_PITCH", ValueKind::Number},
       {"GAMBREL_KNEE", ValueKind::Number},
+      {"LUMBER_SPECIES", ValueKind::String},
+      {"LUMBER_GRADE", ValueKind::Number},
+      {"GROUND_SNOW_LOAD", ValueKind::Number},
+      {"ROOF_DEAD_LOAD", ValueKind::Number},
+      {"FLOOR_LIVE_LOAD", ValueKind::Number},
+      {"ROOF_CEILING", ValueKind::Boolean},
   };
   return keys;
 }

@@ -18,6 +18,7 @@ inline constexpr double kMaxUsableInches = 12000.0;  // door and window sizes an
 inline constexpr double kMaxUsablePitch = 1000.0;    // inches of rise per 12
 inline constexpr double kMaxUsablePercent = 100000.0;
 inline constexpr double kMaxGridCount = 100.0;
+inline constexpr double kMaxUsableLoad = 1000.0;  // psf; far beyond any mapped ground snow load
 
 enum class FallsBackWhen {
   absentOrZero,  // missing, null, of the wrong type, beyond the bound, or 0
@@ -69,6 +70,13 @@ inline constexpr NumberField kGambrelLowerPitch{   "GAMBREL_LOWER_PITCH", kMaxUs
 inline constexpr NumberField kGambrelUpperPitch{   "GAMBREL_UPPER_PITCH", kMaxUsablePitch, FallsBackWhen::absentOrZero, 6,       kNotRead, kNotRead};
 inline constexpr NumberField kGambrelKnee{         "GAMBREL_KNEE",     kMaxUsableLength,  FallsBackWhen::absentOrZero,   0.4,     kNotRead, kNotRead};
 
+// The structural check reads through the engine's column: it checks the building the engine
+// frames. A ground snow load of 0 means the roof live load governs.
+inline constexpr NumberField kLumberGrade{         "LUMBER_GRADE",     2,                 FallsBackWhen::absentOrZero,   2,       kNotRead, kNotRead};
+inline constexpr NumberField kGroundSnowLoad{      "GROUND_SNOW_LOAD", kMaxUsableLoad,    FallsBackWhen::absent,         0,       kNotRead, kNotRead};
+inline constexpr NumberField kRoofDeadLoad{        "ROOF_DEAD_LOAD",   kMaxUsableLoad,    FallsBackWhen::absent,         10,      kNotRead, kNotRead};
+inline constexpr NumberField kFloorLiveLoad{       "FLOOR_LIVE_LOAD",  kMaxUsableLoad,    FallsBackWhen::absent,         50,      kNotRead, kNotRead};
+
 // Fields of a DOORS entry.
 inline constexpr NumberField kDoorWidth{           "width",            kMaxUsableInches,  FallsBackWhen::absentOrZero,   36,      36,       kNotRead};
 inline constexpr NumberField kDoorHeight{          "height",           kMaxUsableInches,  FallsBackWhen::absentOrZero,   72,      72,       kNotRead};
@@ -87,11 +95,24 @@ inline constexpr NumberField kWindowGridRows{      "grid_rows",        kMaxGridC
 
 // The record's own number fields and those of its door and window entries, in the order the
 // load-time report checks them against their bounds.
-inline constexpr NumberField kRecordNumberFields[] = {
-    fields::kWidth,        fields::kDepth,         fields::kWallHeight,     fields::kOverhangEave,
-    fields::kOverhangRake, fields::kRidgePosition, fields::kMaxPlateLength, fields::kRoofPitch,
-    fields::kStudSpacing,  fields::kRafterSpacing, fields::kGussetThickness,
-    fields::kGambrelLowerPitch, fields::kGambrelUpperPitch, fields::kGambrelKnee};
+inline constexpr NumberField kRecordNumberFields[] = {fields::kWidth,
+                                                      fields::kDepth,
+                                                      fields::kWallHeight,
+                                                      fields::kOverhangEave,
+                                                      fields::kOverhangRake,
+                                                      fields::kRidgePosition,
+                                                      fields::kMaxPlateLength,
+                                                      fields::kRoofPitch,
+                                                      fields::kStudSpacing,
+                                                      fields::kRafterSpacing,
+                                                      fields::kGussetThickness,
+                                                      fields::kGambrelLowerPitch,
+                                                      fields::kGambrelUpperPitch,
+                                                      fields::kGambrelKnee,
+                                                      fields::kLumberGrade,
+                                                      fields::kGroundSnowLoad,
+                                                      fields::kRoofDeadLoad,
+                                                      fields::kFloorLiveLoad};
 // Doors are checked against the window fields' bounds: every door field is among them.
 inline constexpr NumberField kOpeningNumberFields[] = {
     fields::kWindowWidth,  fields::kWindowHeight,   fields::kWindowSillHeight,
