@@ -108,6 +108,7 @@ class GableFramer {
   // over the west wall and -1 over the east wall.
   void addHurricaneTie(double y, double f, double inward) {
     TriangleBuffer& ties = ctx_.buffer(PartName::hurricane_ties);
+    ++ctx_.memberList.hurricaneTies;
     const HurricaneTieSize& tie = kHurricaneTie;
     const double rw = ctx_.dims.rafter_w, eave = roof_.eave;
     const double xo = f - inward * tie.t, xi = f;

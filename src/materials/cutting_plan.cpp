@@ -312,6 +312,7 @@ CuttingPlan planCuts(std::span<const double> pieces, std::span<const StockOption
   plan.lowerBound = planned.lowerBound;
   plan.budgetReached = planned.budgetReached;
   plan.fastMethod = planned.fastMethod;
+  plan.work = planned.work;
   return plan;
 }
 

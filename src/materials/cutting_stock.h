@@ -83,6 +83,7 @@ struct CuttingPlan {
   double lowerBound = 0;  // no plan for these pieces costs less
   bool budgetReached = false;
   bool fastMethod = false;
+  std::uint64_t work = 0;
 };
 
 // The length a board needs for these pieces and their cuts.
