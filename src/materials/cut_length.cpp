@@ -133,9 +133,13 @@ class Scanner {
 
   std::optional<Quantity> fraction(std::int64_t top, std::int64_t whole, std::string& error) {
     ++at_;  // the slash
+    const std::size_t bottomAt = at_;
     const auto bottom = digits(kMaxWholeDigits);
     if (!bottom) return fail(error, "expected a denominator after '/'");
-    if (*bottom == 0) return fail(error, "a fraction over zero");
+    if (*bottom == 0) {
+      at_ = bottomAt;
+      return fail(error, "a fraction over zero");
+    }
     return Quantity{whole * *bottom + top, *bottom};
   }
 

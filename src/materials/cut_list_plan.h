@@ -15,12 +15,12 @@ namespace tindrel::materials {
 const std::vector<StockChoice>& defaultCutStock();
 
 struct CutListOptions {
-  std::vector<StockChoice> stock;  // empty: defaultCutStock()
+  std::vector<StockChoice> stock{};  // empty: defaultCutStock()
   CutLength kerf = 0;
-  std::optional<CutLength> minOffcut;  // leftovers this long or longer are kept; none: all waste
-  std::vector<CutListLine> shopOffcuts;
+  std::optional<CutLength> minOffcut{};  // leftovers this long or longer are kept; none: waste
+  std::vector<CutListLine> shopOffcuts{};
   std::string currency = "$";
-  CutBudget budget;
+  CutBudget budget{};
 };
 
 struct LabelledPiece {

@@ -36,11 +36,11 @@ struct CutStock {
 };
 
 struct CutRequest {
-  std::vector<CutLength> pieces;       // lengths of 0 or less are left out
-  std::vector<CutStock> stock;         // any order; lengths to buy
-  std::vector<CutLength> shopOffcuts;  // boards already in the shop: free, used first
+  std::vector<CutLength> pieces{};       // lengths of 0 or less are left out
+  std::vector<CutStock> stock{};         // any order; lengths to buy
+  std::vector<CutLength> shopOffcuts{};  // boards already in the shop: free, used first
   CutLength kerf = 0;
-  CutBudget budget;
+  CutBudget budget{};
 };
 
 struct CutBoard {

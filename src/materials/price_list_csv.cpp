@@ -36,7 +36,7 @@ class PriceReader {
 
   std::optional<InputError> line(const CsvRecord& r) {
     if (r.fields.size() != 4) {
-      const CsvField& at = r.fields[std::min<std::size_t>(r.fields.size(), 4) - 1];
+      const CsvField& at = r.fields.size() > 4 ? r.fields[4] : r.fields.back();
       return InputError{
           r.line, at.column,
           "expected 4 fields (item,length,unit,price), found " + std::to_string(r.fields.size())};

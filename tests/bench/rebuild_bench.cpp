@@ -30,8 +30,8 @@ viewport::PictureRenderer* sharedRenderer(std::string& error) {
 
 // The rebuild a slider step on the width pays for: the value changes (23 ↔ 24 ft, so every
 // step really rebuilds), then the framing, the meshes and the estimate.
-std::vector<viewport::SceneObject> stepWidth(model::ShedConfig& record,
-                                             viewport::SceneState& scene, int& step) {
+std::vector<viewport::SceneObject> stepWidth(model::ShedConfig& record, viewport::SceneState& scene,
+                                             int& step) {
   record["WIDTH"] = 23 + (step++ % 2);
   const engine::FramingResult result = engine::buildFraming(record);
   auto meshes = viewport::buildMeshes(result, record, scene);
@@ -135,9 +135,7 @@ class WindowFrame {
   }
   explicit WindowFrame(std::unique_ptr<viewport::ViewGl> gl) : gl_(std::move(gl)) {}
 
-  void upload(const std::vector<viewport::SceneObject>& meshes) {
-    gl_->renderer->setModel(meshes);
-  }
+  void upload(const std::vector<viewport::SceneObject>& meshes) { gl_->renderer->setModel(meshes); }
   void draw(const std::vector<viewport::SceneObject>& meshes, const viewport::Camera& camera,
             const viewport::FrameQuality& quality) {
     const QSize drawn(static_cast<int>(kViewWidth * quality.resolutionScale),
