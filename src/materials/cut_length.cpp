@@ -168,7 +168,7 @@ double inchesOf(CutLength length) {
   return static_cast<double>(length) / static_cast<double>(kUnitsPerInch);
 }
 
-LengthReading readLength(std::string_view text, LengthUnit bare) {
+LengthReading readLength(std::string_view text, LengthUnit bare, bool zeroAllowed) {
   LengthReading out;
   Scanner scan(text);
   const auto fail = [&](std::size_t at, std::string message) {
@@ -204,7 +204,7 @@ LengthReading readLength(std::string_view text, LengthUnit bare) {
     first = false;
     scan.skipSpaces();
   }
-  if (total <= 0) return fail(0, "a length must be above zero");
+  if (total <= 0 && !zeroAllowed) return fail(0, "a length must be above zero");
   if (total > kMaxCutLength) return fail(0, "longer than 10000 ft");
   out.length = total;
   return out;

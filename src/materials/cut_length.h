@@ -32,9 +32,10 @@ struct LengthReading {
 };
 
 // "96", "92.625", "15 3/4", "3/4", "2400 mm", "2.4m", "8 ft", "8'", "8' 3 1/2\"", "8 ft 3 in".
-// A number with no unit is in `bare` units. Only lengths above zero and at most kMaxCutLength
-// are read.
-LengthReading readLength(std::string_view text, LengthUnit bare = LengthUnit::inch);
+// A number with no unit is in `bare` units. Only lengths above zero (or zero itself, when
+// `zeroAllowed`: a kerf) and at most kMaxCutLength are read.
+LengthReading readLength(std::string_view text, LengthUnit bare = LengthUnit::inch,
+                         bool zeroAllowed = false);
 
 // "8 ft" for whole feet, else inches with a fraction when one of 1/64 in is exact ("92 5/8 in"),
 // else decimal inches: a form readLength reads back to the same length.

@@ -47,6 +47,7 @@ TEST(CutLength, ReadsInchesFractionsAndUnits) {
     EXPECT_EQ(*r.length, c.units) << c.text;
   }
   EXPECT_EQ(*readLength("8", LengthUnit::foot).length, 96 * kInch) << "a bare number in feet";
+  EXPECT_EQ(*readLength("0", LengthUnit::inch, true).length, 0) << "a kerf may be nothing";
 }
 
 TEST(CutLength, RefusesWhatIsNotALengthAndSaysWhere) {
