@@ -7,6 +7,11 @@
 
 namespace tindrel::materials::packing {
 
+namespace {
+// A search of the tree of open bins and an insertion, in the planner's steps.
+constexpr std::uint64_t kStepsPerPiece = 40;
+}  // namespace
+
 std::vector<Bin> bestFitDecreasing(const ItemGroups& items, CutLength openCapacity,
                                    CutLength longest, WorkBudget& work) {
   std::vector<Bin> bins;
@@ -14,7 +19,7 @@ std::vector<Bin> bestFitDecreasing(const ItemGroups& items, CutLength openCapaci
   for (std::size_t k = 0; k < items.weight.size(); ++k) {
     const CutLength w = items.weight[k];
     for (long long n = 0; n < items.count[k]; ++n) {
-      work.spend(1 + bins.size() / 64 + 16);  // a tree step per piece, roughly
+      work.spend(kStepsPerPiece);
       auto it = byRoom.lower_bound(w);
       std::size_t b;
       CutLength room;

@@ -16,7 +16,7 @@ namespace tindrel::materials {
 
 // No list needs more pieces, identical ones counted; the planner's own budget decides how
 // carefully a long list is planned.
-inline constexpr long long kMaxListPieces = 1'000'000;
+inline constexpr long long kMaxListPieces = 100'000;
 
 struct CutListLine {
   CutLength length;

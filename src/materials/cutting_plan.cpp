@@ -3,10 +3,11 @@
 //   1. best fit decreasing with each stock length as the board to open, and the cheap bounds
 //      (total length, Martello and Toth's L2);
 //   2. a list of a handful of pieces is solved outright, by trying every grouping;
-//   3. the column-generation relaxation, which bounds the cost, rounded into a plan and both
-//      plans improved by moving, swapping and repacking pieces;
-//   4. bin completion aimed at the bound, one stock length at a time: it finds the plans that
-//      fill every board exactly, which the earlier stages rarely do.
+//   3. with one price per board, the repair search for a plan at the cheap bound, which is
+//      usually the optimum (lists that fill every board exactly included);
+//   4. the column-generation relaxation, which can raise the bound, rounded into a plan, and
+//      the plans improved by moving, swapping and repacking pieces;
+//   5. the repair search again, one stock length at a time, at the bound now known.
 // A list longer than the piece budget gets stage 1 only, and says so.
 #include <algorithm>
 #include <cmath>

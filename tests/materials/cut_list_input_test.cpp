@@ -46,7 +46,7 @@ TEST(CutListInput, AnErrorNamesItsLineAndColumnAndKeepsNothing) {
       {"96,1,a,b\n", 1, 8, "more than three fields (length,quantity,label)"},
       {"96,1,\"open\n", 1, 6, "quoted field is not closed"},
       {"  3/0 , 1\n", 1, 5, "length '3/0': a fraction over zero"},
-      {"96,600000\n96,400000\n96,1\n", 3, 4, "more than 1000000 pieces in the list"},
+      {"96,60000\n96,40000\n96,1\n", 3, 4, "more than 100000 pieces in the list"},
   };
   for (const Case& c : cases) {
     const CutListReading r = readCutList(c.text);
