@@ -121,7 +121,8 @@ Planned planBins(const ItemGroups& items, const StockTable& stock, const CutBudg
   const auto done = [&] { return best.cost <= out.bound.cost + kCents; };
   const auto finish = [&] {
     out.bins = std::move(best.bins);
-    out.budgetReached = work.exhausted() && !done();
+    // The fast method runs to its end whatever it costs: only a search stops early.
+    out.budgetReached = !out.fastMethod && work.exhausted() && !done();
     return out;
   };
   if (static_cast<std::size_t>(items.pieces) > budget.maxPieces) {
