@@ -32,8 +32,8 @@ std::vector<std::string> notes(const CutListPlan& plan) {
   std::vector<std::string> out;
   if (plan.fastMethod) {
     out.push_back(
-        "The list has more pieces than the planner searches: planned by best fit "
-        "decreasing, " +
+        "The list has more pieces than the planner searches: planned by its fast "
+        "method, " +
         std::to_string(plan.boardsBought - plan.lowerBound) +
         " boards over the lower bound at most");
   }

@@ -8,7 +8,8 @@
 //   4. the column-generation relaxation, which can raise the bound, rounded into a plan, and
 //      the plans improved by moving, swapping and repacking pieces;
 //   5. the repair search again, one stock length at a time, at the bound now known.
-// A list longer than the piece budget gets stage 1 only, and says so.
+// A list longer than the piece budget gets stage 1 only, with the rounded relaxation when it
+// has few distinct lengths, and says so.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -29,6 +30,8 @@ using packing::WorkBudget;
 
 constexpr double kCents = 1e-6;  // prices differing by less are the same price
 constexpr std::size_t kMaxExactPlanPieces = 10;
+// Distinct lengths up to which a list too long to search still gets the relaxation.
+constexpr std::size_t kMaxFastRelaxedWeights = 1500;
 
 struct Packed {
   std::vector<Bin> bins;
@@ -127,6 +130,16 @@ Planned planBins(const ItemGroups& items, const StockTable& stock, const CutBudg
   };
   if (static_cast<std::size_t>(items.pieces) > budget.maxPieces) {
     out.fastMethod = true;
+    // A long list of few distinct lengths (a big building's studs) is cheap to relax: its
+    // rounded patterns cut the bulk of the pieces well, and its bound is far closer.
+    if (!done() && items.weight.size() <= kMaxFastRelaxedWeights) {
+      WorkBudget share(work.left() / 2);
+      const packing::Relaxation relaxation =
+          packing::solveRelaxation(items, stock, best.cost, share);
+      out.bound.cost = std::max(out.bound.cost, relaxation.lowerBound);
+      keepCheaper(best, packing::roundRelaxation(relaxation, items, stock, share), stock);
+      work.spend(share.used());
+    }
     return finish();
   }
   if (done()) return finish();

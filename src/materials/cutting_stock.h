@@ -21,7 +21,8 @@ namespace tindrel::materials {
 // within about a second and a half.
 inline constexpr std::uint64_t kDefaultPlanWork = 1'000'000'000;
 // Lists with more pieces (identical ones counted) than this skip the search and are planned by
-// best fit decreasing, whose gap to the bound the plan states.
+// best fit decreasing (and, when they have few distinct lengths, the rounded relaxation),
+// whose gap to the bound the plan states.
 inline constexpr std::size_t kMaxSearchedPieces = 5'000;
 
 struct CutBudget {
@@ -59,7 +60,7 @@ struct CutPlan {
   long long boardsBought = 0;
   long long lowerBoundBoards = 0;  // no plan buys fewer boards
   bool budgetReached = false;      // the search stopped at its work budget: the best plan found
-  bool fastMethod = false;         // more pieces than the budget searches: best fit decreasing
+  bool fastMethod = false;         // more pieces than the budget searches: the fast method
   std::uint64_t work = 0;          // steps spent
 };
 

@@ -57,7 +57,7 @@ struct SizeTakeoff {
   double waste = 0;            // percent of the bought length that ends as offcut or sawdust
   double gap = 0;              // percent the plan costs above the lower bound
   bool budgetReached = false;  // the planner stopped at its work budget with the best plan found
-  bool fastMethod = false;     // too many pieces to search: planned by best fit decreasing
+  bool fastMethod = false;     // too many pieces to search: planned by the fast method
   std::uint64_t workUsed = 0;  // planner steps
 };
 

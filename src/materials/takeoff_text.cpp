@@ -210,8 +210,8 @@ std::vector<std::string> planNotes(const SizeTakeoff& size) {
   const std::string name(size.size);
   if (size.fastMethod) {
     notes.push_back(name + ": " + std::to_string(size.pieces) +
-                    " pieces are more than the planner searches; planned by best fit "
-                    "decreasing, with its gap to the bound as shown");
+                    " pieces are more than the planner searches; planned by its fast "
+                    "method, with its gap to the bound as shown");
   }
   if (size.budgetReached) {
     notes.push_back(name +

@@ -161,8 +161,8 @@ TEST(TakeoffText, APlanCutShortSaysSoInEveryForm) {
   s.budgetReached = true;
   EXPECT_EQ(planNotes(s),
             (std::vector<std::string>{
-                "2x4: 6000 pieces are more than the planner searches; planned by best fit "
-                "decreasing, with its gap to the bound as shown",
+                "2x4: 6000 pieces are more than the planner searches; planned by its fast "
+                "method, with its gap to the bound as shown",
                 "2x4: the planner stopped at its work budget; this is the best plan it found"}));
   Takeoff t;
   t.sizes = {s};
