@@ -129,6 +129,18 @@ TEST(CutPlan, AListOverThePieceBudgetIsPlannedFastAndSaysSo) {
   expectSound(plan, request);
 }
 
+// A big building's framing: thousands of pieces of a few lengths, cut from priced stock.
+TEST(CutPlan, ALongListOfFewLengthsStaysCloseToItsBound) {
+  CutRequest request{.stock = {{96 * kInch, 4.98}, {144 * kInch, 8.48}, {192 * kInch, 11.98}}};
+  for (const auto& [length, count] : {std::pair{92.625, 3000}, {48.0, 2000}, {30.5, 1500}}) {
+    request.pieces.insert(request.pieces.end(), count, cutLengthFromInches(length));
+  }
+  const CutPlan plan = planCutList(request);
+  EXPECT_TRUE(plan.fastMethod);
+  EXPECT_LE(plan.cost, plan.lowerBound * 1.005) << plan.cost << " against " << plan.lowerBound;
+  expectSound(plan, request);
+}
+
 TEST(CutPlan, AWorkBudgetStopsTheSearchWithTheBestPlanSoFar) {
   CutRequest request{.pieces = bench::randomList(250, 200), .stock = {{bench::kTwelveFeet, 1}}};
   request.budget.maxWork = 200'000;
