@@ -115,11 +115,14 @@ std::optional<std::vector<Bin>> packIntoBins(const ItemGroups& items, CutLength 
                                              WorkBudget& work);
 
 // Exactly `bins` bins of `capacity` holding every piece, by repairing a packing: the bins are
-// filled fullest first and the pieces left over go to a pool; then, one pool piece at a time,
-// a few bins and that piece are repacked into as many bins, by the search above, or the
-// fullest refill leaves less weight in the pool. This is the consistent neighbourhood idea of
-// M. Buljubašić and M. Vasquez (Computers & Operations Research 76 (2016) 12–21), with exact
-// repacking of small neighbourhoods in place of their tabu search. Seeded, so deterministic.
+// filled fullest first and the pieces left over wait in a pool; then, again and again, the
+// pool and a few bins (the roomiest, and some at random) are repacked into those bins, exactly
+// by the search above when it can be done, else by fullest refills that start from one of the
+// heaviest pieces at random, kept when they leave the pool no heavier (its weight counted by
+// squares, so that light pieces are preferred there). This follows the consistent
+// neighbourhood search of M. Buljubašić and M. Vasquez (Computers & Operations Research 76
+// (2016) 12–21), with exact repacking of small neighbourhoods in place of their tabu search.
+// Seeded, so deterministic. Nothing when the budget ran out first.
 std::optional<std::vector<Bin>> repairIntoBins(const ItemGroups& items, CutLength capacity,
                                                long long bins, WorkBudget& work);
 
