@@ -103,6 +103,7 @@ class GableFramer {
       const double eave = roof_.eave;
       addSideWallHurricaneTie(ties, y, rw, ctx_.skin.skinT, 1.0, eave);
       addSideWallHurricaneTie(ties, y, rw, ctx_.in.width - ctx_.skin.skinT, -1.0, eave);
+      ctx_.memberList.hurricaneTies += 2;
     }
   }
 

@@ -155,6 +155,7 @@ class GambrelFramer {
       const double skinT = ctx_.skin.skinT, eave = roof_.eave;
       addSideWallHurricaneTie(ties, y, rw, skinT, 1.0, eave);
       addSideWallHurricaneTie(ties, y, rw, roof_.width - skinT, -1.0, eave);
+      ctx_.memberList.hurricaneTies += 2;
     }
   }
 

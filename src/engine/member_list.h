@@ -28,6 +28,8 @@ struct MemberList {
   // One entry per sheet part that was drawn; measured on the triangles, so a build that keeps
   // no triangles has none.
   std::vector<SheetArea> sheets;
+  // Hurricane ties, one per rafter bearing on a wall plate; counted where they are drawn.
+  int hurricaneTies = 0;
 
   // A straight piece of the given actual section (feet), length (feet) and end cuts.
   void add(PartName part, double thickness, double width, double lengthFeet, double angleStart = 0,

@@ -99,6 +99,7 @@ class ShedFramer {
   // The ties at the rafter with low face x, over the south wall and over the north wall.
   void addHurricaneTies(double x) {
     TriangleBuffer& ties = ctx_.buffer(PartName::hurricane_ties);
+    ctx_.memberList.hurricaneTies += 2;  // over the south wall and over the north wall
     const HurricaneTieSize& tie = kHurricaneTie;
     const double D = ctx_.in.depth, skinT = ctx_.skin.skinT, rw = ctx_.dims.rafter_w;
     const double eave = roof_.eave, hi = roof_.hi;

@@ -1,29 +1,34 @@
 // The cutting-stock relaxation by column generation: a small revised simplex over cutting
-// patterns, priced by a knapsack over the pieces' lengths.
+// patterns, priced by an unbounded knapsack over the pieces' weights.
 //
-// The knapsack works on a grid of 1/8 in, with piece widths rounded down and board lengths
-// rounded down to the grid: every real pattern stays a pattern on the grid, so the relaxation
-// (and the bound it gives) can only come out lower than the exact one, never higher.
+// The knapsack works on a grid: the greatest common divisor of every weight and capacity when
+// that gives few enough cells (lists written in sixteenths or millimetres do), else a coarser
+// grid with weights and capacities rounded down. Rounding down keeps every real pattern a
+// pattern on the grid, so the relaxation (and its bound) can only come out lower than the exact
+// one, never higher.
+//
+// Any non-negative duals scaled so that no pattern is worth more than its board give a valid
+// bound (A. A. Farley, "A note on bounding a class of linear programming problems, including
+// cutting stock problems", Operations Research 38 (1990) 922–923), so the bound holds wherever
+// the budget stops the simplex.
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <numeric>
 
-#include "materials/cutting_stock.h"
+#include "materials/cut_packing.h"
 
-namespace tindrel::materials {
+namespace tindrel::materials::packing {
 
 namespace {
 
-constexpr double kGridPerInch = 8;
-constexpr double kSameLength = 1e-6;  // inches
+constexpr CutLength kMaxGridCells = 8192;
+// The simplex keeps a dense basis inverse, m × m: past this many distinct weights it would take
+// more memory than a plan deserves, and the list is bounded by L2 instead.
+constexpr std::size_t kMaxRelaxedWeights = 1500;
 constexpr double kZero = 1e-9;
 // Column generation stops once the relaxation's value is this close to its proven bound: the
 // last iterations of a long tail would change neither the bound nor the plan noticeably.
-constexpr double kCloseEnough = 1e-3;
-
-int gridUnits(double inches) {
-  return static_cast<int>(std::floor(inches * kGridPerInch + kZero));
-}
+constexpr double kCloseEnough = 1e-4;
 
 // An unbounded knapsack over every capacity up to the longest board, so one pass prices a
 // pattern for every stock length.
@@ -33,6 +38,8 @@ class PatternPricer {
       : weights_(std::move(weights)),
         best_(static_cast<std::size_t>(maxCapacity) + 1),
         choice_(best_.size()) {}
+
+  std::uint64_t stepsPerPricing() const { return weights_.size() * best_.size(); }
 
   // Item by item over all capacities: the loops run straight, which keeps them fast.
   void price(const std::vector<double>& values) {
@@ -67,77 +74,82 @@ class PatternPricer {
   std::vector<int> choice_;
 };
 
-// A basis column: a pattern on a stock option, or the surplus of one length's demand.
+// A basis column: a pattern on a stock option, or the surplus of one weight's demand.
 struct Column {
   bool surplus = false;
   std::size_t stock = 0;
   std::vector<int> counts;
-  std::size_t row = 0;  // the surplus's length
+  std::size_t row = 0;  // the surplus's weight
   double cost = 0;
 };
 
-void groupLengths(std::span<const double> pieces, Relaxation& out) {
-  std::vector<double> sorted(pieces.begin(), pieces.end());
-  std::sort(sorted.begin(), sorted.end(), std::greater<>());
-  for (const double l : sorted) {
-    if (!out.lengths.empty() && out.lengths.back() - l < kSameLength) {
-      ++out.demand.back();
-    } else {
-      out.lengths.push_back(l);
-      out.demand.push_back(1);
-    }
+CutLength gridStep(const ItemGroups& items, const StockTable& stock) {
+  CutLength step = 0;
+  for (const CutLength w : items.weight) step = std::gcd(step, w);
+  for (std::size_t j = 0; j < stock.size(); ++j) step = std::gcd(step, stock.capacity(j));
+  const CutLength coarsest = (stock.longest() + kMaxGridCells - 1) / kMaxGridCells;
+  return std::max({step, coarsest, CutLength{1}});
+}
+
+// When every board costs the same, only whole boards count: a bound that rounds up to the
+// value's whole number of boards cannot get better.
+bool settled(double value, double bound, const StockTable& stock) {
+  const double price = stock.price(0);
+  for (std::size_t j = 1; j < stock.size(); ++j) {
+    if (stock.price(j) != price) return value - bound <= kCloseEnough * value;
   }
+  return std::ceil(value / price - 1e-6) <= std::ceil(bound / price - 1e-6);
 }
 
 }  // namespace
 
-Relaxation solveRelaxation(std::span<const double> pieces, std::span<const StockOption> stock,
-                           double kerf) {
+Relaxation solveRelaxation(const ItemGroups& items, const StockTable& stock, double enough,
+                           WorkBudget& work) {
   Relaxation out;
-  std::vector<double> usable;
-  double longest = 0;
-  for (const StockOption& s : stock) longest = std::max(longest, s.length);
-  for (const double l : pieces) {
-    if (l > 0 && l <= longest + kSameLength) usable.push_back(l);
+  const std::size_t m = items.weight.size();
+  if (m == 0 || stock.size() == 0) {
+    out.complete = true;
+    return out;
   }
-  groupLengths(usable, out);
-  const std::size_t m = out.lengths.size();
-  if (m == 0 || stock.empty()) return out;
-
+  if (m > kMaxRelaxedWeights) return out;
+  const CutLength step = gridStep(items, stock);
   std::vector<int> weights(m);
-  for (std::size_t i = 0; i < m; ++i) weights[i] = std::max(1, gridUnits(out.lengths[i] + kerf));
+  for (std::size_t i = 0; i < m; ++i) {
+    weights[i] = static_cast<int>(std::max<CutLength>(1, items.weight[i] / step));
+  }
   std::vector<int> capacity(stock.size());
   int maxCapacity = 0;
   for (std::size_t j = 0; j < stock.size(); ++j) {
-    capacity[j] = gridUnits(stock[j].length + kerf);
+    capacity[j] = static_cast<int>(stock.capacity(j) / step);
     maxCapacity = std::max(maxCapacity, capacity[j]);
   }
 
-  // Start from one single-length pattern per length on its cheapest board per piece.
+  // Start from one single-weight pattern per weight on its cheapest board per piece.
   std::vector<Column> basis(m);
   std::vector<std::vector<double>> inverse(m, std::vector<double>(m, 0.0));
   std::vector<double> amount(m);
   for (std::size_t i = 0; i < m; ++i) {
-    double bestPerPiece = std::numeric_limits<double>::infinity();
+    double bestPerPiece = kNoPrice;
     for (std::size_t j = 0; j < stock.size(); ++j) {
       const int fit = capacity[j] / weights[i];
       if (fit < 1) continue;
-      const double perPiece = stock[j].price / fit;
+      const double perPiece = stock.price(j) / fit;
       if (perPiece < bestPerPiece) {
         bestPerPiece = perPiece;
-        basis[i] = {false, j, std::vector<int>(m, 0), 0, stock[j].price};
+        basis[i] = {false, j, std::vector<int>(m, 0), 0, stock.price(j)};
         basis[i].counts[i] = fit;
       }
     }
-    const double fit = basis[i].counts[i];
+    const double fit = std::max(1, basis[i].counts[i]);
     inverse[i][i] = 1.0 / fit;
-    amount[i] = out.demand[i] / fit;
+    amount[i] = static_cast<double>(items.count[i]) / fit;
   }
 
   PatternPricer pricer(weights, maxCapacity);
   std::vector<double> duals(m), positive(m), entering(m), direction(m);
-  const int maxIterations = 20 * static_cast<int>(m) + 100;
-  for (int iteration = 0; iteration < maxIterations; ++iteration) {
+  const std::uint64_t stepsPerIteration = pricer.stepsPerPricing() + 3 * m * m;
+  for (;;) {
+    if (!work.spend(stepsPerIteration)) return out;
     for (std::size_t k = 0; k < m; ++k) {
       double y = 0;
       for (std::size_t r = 0; r < m; ++r) y += basis[r].cost * inverse[r][k];
@@ -146,22 +158,27 @@ Relaxation solveRelaxation(std::span<const double> pieces, std::span<const Stock
     }
     pricer.price(positive);
 
-    // Any non-negative duals, scaled so that no pattern is worth more than its board, give a
-    // valid bound; keep the best seen, whether or not the simplex runs to the end.
     double worth = 0, covered = 0;
     std::size_t bestStock = 0;
     double bestReduced = 0;
     for (std::size_t j = 0; j < stock.size(); ++j) {
       const double value = pricer.bestValue(capacity[j]);
-      worth = std::max(worth, value / stock[j].price);
-      const double reduced = stock[j].price - value;
+      worth = std::max(worth, value / stock.price(j));
+      const double reduced = stock.price(j) - value;
       if (reduced < bestReduced) bestReduced = reduced, bestStock = j;
     }
-    for (std::size_t k = 0; k < m; ++k) covered += positive[k] * out.demand[k];
+    for (std::size_t k = 0; k < m; ++k)
+      covered += positive[k] * static_cast<double>(items.count[k]);
     if (worth > 0) out.lowerBound = std::max(out.lowerBound, covered / worth);
+    out.patterns.clear();
     double value = 0;
-    for (std::size_t r = 0; r < m; ++r) value += basis[r].cost * amount[r];
-    if (value - out.lowerBound <= kCloseEnough * value) break;
+    for (std::size_t r = 0; r < m; ++r) {
+      value += basis[r].cost * amount[r];
+      if (!basis[r].surplus && amount[r] > kZero) {
+        out.patterns.push_back({basis[r].stock, basis[r].counts, amount[r]});
+      }
+    }
+    if (out.lowerBound >= enough - 1e-9 || settled(value, out.lowerBound, stock)) break;
 
     Column column;
     const auto mostNegative = std::min_element(duals.begin(), duals.end());
@@ -170,13 +187,15 @@ Relaxation solveRelaxation(std::span<const double> pieces, std::span<const Stock
       column.row = static_cast<std::size_t>(mostNegative - duals.begin());
       std::fill(entering.begin(), entering.end(), 0.0);
       entering[column.row] = -1;
-    } else if (bestReduced < -kZero * stock[bestStock].price - 1e-12) {
+    } else if (bestReduced < -kZero * stock.price(bestStock) - 1e-12) {
       column.stock = bestStock;
       column.counts = pricer.pattern(capacity[bestStock]);
-      column.cost = stock[bestStock].price;
+      column.cost = stock.price(bestStock);
       for (std::size_t k = 0; k < m; ++k) entering[k] = column.counts[k];
     } else {
-      break;  // no column improves: the relaxation is solved
+      // No column improves: solved. The bound stays Farley's, which the duals prove; the
+      // primal value drifts with rounding over many pivots.
+      break;
     }
 
     for (std::size_t r = 0; r < m; ++r) {
@@ -185,7 +204,7 @@ Relaxation solveRelaxation(std::span<const double> pieces, std::span<const Stock
       direction[r] = u;
     }
     std::size_t leaving = m;
-    double ratio = std::numeric_limits<double>::infinity();
+    double ratio = kNoPrice;
     for (std::size_t r = 0; r < m; ++r) {
       if (direction[r] <= 1e-12) continue;
       const double t = amount[r] / direction[r];
@@ -207,12 +226,8 @@ Relaxation solveRelaxation(std::span<const double> pieces, std::span<const Stock
     amount[leaving] = ratio;
     basis[leaving] = std::move(column);
   }
-
-  for (std::size_t r = 0; r < m; ++r) {
-    if (basis[r].surplus || amount[r] <= kZero) continue;
-    out.patterns.push_back({basis[r].stock, basis[r].counts, amount[r]});
-  }
+  out.complete = true;
   return out;
 }
 
-}  // namespace tindrel::materials
+}  // namespace tindrel::materials::packing

@@ -72,8 +72,8 @@ struct PriceCatalog {
   std::array<BoardEntry, 6> lumber;
   std::array<BoardEntry, 5> trim;
   std::array<SheetEntry, 3> sheets;
-  std::array<RoofingEntry, 3> roofing;
-  std::array<HardwareEntry, 4> hardware;
+  std::array<RoofingEntry, 5> roofing;
+  std::array<HardwareEntry, 6> hardware;
   FixedPrices fixed;
 };
 
@@ -102,12 +102,16 @@ inline constexpr PriceCatalog PRICE_CATALOG = {
         {"shingles (bundle)", 33.3, Coverage::squareFeet, 32.98},
         {"drip edge 10ft", 10, Coverage::linearFeet, 5.98},
         {"felt underlayment", 400, Coverage::squareFeet, 22.98},
+        {"starter strip (bundle)", 105, Coverage::linearFeet, 29.98},
+        {"ridge cap (bundle)", 25, Coverage::linearFeet, 54.98},
     }},
     .hardware = {{
         {"joist hangers", 1.28},
         {"hurricane ties", 1.38},
         {"16d nails (5lb)", 12.98},
         {"3\" screws (5lb)", 18.98},
+        {"8d galvanized nails (5lb)", 16.98},
+        {"roofing nails (5lb)", 17.98},
     }},
     .fixed = {.windowUnit = 65,
               .tHingeSetPerLeaf = 12.98,

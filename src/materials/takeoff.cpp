@@ -5,8 +5,6 @@
 #include <map>
 #include <tuple>
 
-#include "materials/price_catalog.h"
-
 namespace tindrel::materials {
 
 namespace {
@@ -16,52 +14,31 @@ constexpr double kSameLength = 1.0 / 32;  // inches
 constexpr double kSameAngle = 0.05;       // degrees
 constexpr double kFit = 1e-6;             // inches
 
-const BoardEntry* catalogueBoard(std::string_view size) {
-  if (const BoardEntry* lumber = findLumber(size)) return lumber;
-  return findTrimBoard(size);
-}
-
-// Catalogue order: lumber, then trim boards, then what the catalogue does not list.
-int sizeRank(std::string_view size) {
-  int rank = 0;
-  for (const BoardEntry& e : PRICE_CATALOG.lumber) {
-    if (e.size == size) return rank;
-    ++rank;
-  }
-  for (const BoardEntry& e : PRICE_CATALOG.trim) {
-    if (e.size == size) return rank;
-    ++rank;
-  }
-  return rank;
-}
-
-std::vector<StockOption> pricedStock(std::string_view size) {
-  std::vector<StockOption> stock;
-  if (const BoardEntry* board = catalogueBoard(size)) {
-    for (const StockLength& s : board->stock) {
-      if (s.price) stock.push_back({s.feet * 12, *s.price});
-    }
-  }
-  return stock;
-}
-
-std::vector<MemberGroup> groupMembers(const engine::MemberList& list) {
+std::vector<MemberGroup> groupMembers(const engine::MemberList& list, const PriceList& prices) {
   std::vector<MemberGroup> groups;
+  // Groups of one size and part are searched only among themselves: a design with thousands of
+  // pieces must not compare each with every other.
+  std::map<std::pair<std::string_view, engine::PartName>, std::vector<std::size_t>> byKind;
   for (const engine::MemberPiece& p : list.pieces) {
-    const auto same = [&](const MemberGroup& g) {
-      return g.size == p.size && g.part == p.part && std::abs(g.length - p.length) < kSameLength &&
+    const auto same = [&](std::size_t i) {
+      const MemberGroup& g = groups[i];
+      return std::abs(g.length - p.length) < kSameLength &&
              std::abs(g.angleStart - p.angleStart) < kSameAngle &&
              std::abs(g.angleEnd - p.angleEnd) < kSameAngle;
     };
-    const auto it = std::find_if(groups.begin(), groups.end(), same);
-    if (it != groups.end()) {
-      it->count += p.count;
+    std::vector<std::size_t>& kind = byKind[{p.size, p.part}];
+    const auto it = std::find_if(kind.begin(), kind.end(), same);
+    if (it != kind.end()) {
+      groups[*it].count += p.count;
     } else {
+      kind.push_back(groups.size());
       groups.push_back({p.size, p.part, p.length, p.angleStart, p.angleEnd, p.count});
     }
   }
-  std::stable_sort(groups.begin(), groups.end(), [](const MemberGroup& a, const MemberGroup& b) {
-    const int ra = sizeRank(a.size), rb = sizeRank(b.size);
+  std::map<std::string_view, int> rank;
+  for (const MemberGroup& g : groups) rank.emplace(g.size, prices.sizeRank(g.size));
+  std::stable_sort(groups.begin(), groups.end(), [&](const MemberGroup& a, const MemberGroup& b) {
+    const int ra = rank[a.size], rb = rank[b.size];
     if (ra != rb) return ra < rb;
     if (a.size != b.size) return a.size < b.size;
     if (std::abs(a.length - b.length) >= kSameLength) return a.length > b.length;
@@ -91,10 +68,10 @@ std::vector<StockPurchase> purchasesOf(const CuttingPlan& plan,
 
 // Cuts every piece of one size, splitting those longer than any stock into equal segments.
 SizeTakeoff takeoffForSize(std::string_view size, const std::vector<MemberGroup>& groups,
-                           double kerf) {
+                           double kerf, const PriceList& prices, std::uint64_t work) {
   SizeTakeoff out;
   out.size = size;
-  out.stock = pricedStock(size);
+  out.stock = prices.stockFor(size);
   out.sold = !out.stock.empty();
   double longest = 0;
   for (const StockOption& s : out.stock) longest = std::max(longest, s.length);
@@ -114,7 +91,10 @@ SizeTakeoff takeoffForSize(std::string_view size, const std::vector<MemberGroup>
   out.pieces = static_cast<int>(cuts.size());
   if (!out.sold) return out;
 
-  out.plan = planCuts(cuts, out.stock, kerf);
+  out.plan = planCuts(cuts, out.stock, kerf, {.maxWork = work});
+  out.budgetReached = out.plan.budgetReached;
+  out.fastMethod = out.plan.fastMethod;
+  out.workUsed = out.plan.work;
   // The bound comes from floating-point sums; it can only round above a plan, never truly be.
   out.plan.lowerBound = std::min(out.plan.lowerBound, out.plan.cost);
   out.purchases = purchasesOf(out.plan, out.stock);
@@ -129,17 +109,23 @@ SizeTakeoff takeoffForSize(std::string_view size, const std::vector<MemberGroup>
 
 }  // namespace
 
-Takeoff makeTakeoff(const engine::MemberList& members, double kerf) {
+Takeoff makeTakeoff(const engine::MemberList& members, double kerf, const PriceList& prices,
+                    std::uint64_t work) {
   Takeoff out;
   out.kerf = std::isfinite(kerf) && kerf >= 0 && kerf <= kMaxKerf ? kerf : kDefaultKerf;
-  out.members = groupMembers(members);
+  out.members = groupMembers(members, prices);
   out.sheets = members.sheets;
   std::vector<std::string_view> sizes;
   for (const MemberGroup& g : out.members) {
     if (std::find(sizes.begin(), sizes.end(), g.size) == sizes.end()) sizes.push_back(g.size);
   }
-  for (const std::string_view size : sizes) {
-    out.sizes.push_back(takeoffForSize(size, out.members, out.kerf));
+  std::uint64_t workLeft = work;
+  for (std::size_t n = 0; n < sizes.size(); ++n) {
+    const std::uint64_t share = workLeft / (sizes.size() - n);
+    out.sizes.push_back(takeoffForSize(sizes[n], out.members, out.kerf, prices, share));
+    workLeft -= std::min(workLeft, out.sizes.back().workUsed);
+    out.budgetReached = out.budgetReached || out.sizes.back().budgetReached;
+    out.fastMethod = out.fastMethod || out.sizes.back().fastMethod;
     out.cost += out.sizes.back().plan.cost;
     out.lowerBound += out.sizes.back().plan.lowerBound;
   }

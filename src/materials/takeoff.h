@@ -1,18 +1,24 @@
 #pragma once
 // The lumber takeoff a builder shops from: the member list grouped by size and length, and for
-// each lumber size the stock boards to buy and a cutting plan for every board, priced from
-// PRICE_CATALOG. It stands beside the materials estimate and changes none of its figures.
+// each lumber size the stock boards to buy and a cutting plan for every board, priced from the
+// price list in use. It stands beside the materials estimate and changes none of its figures.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/member_list.h"
 #include "materials/cutting_stock.h"
+#include "materials/price_list.h"
 
 namespace tindrel::materials {
 
 inline constexpr double kDefaultKerf = 0.125;  // inches, a circular saw's blade
 inline constexpr double kMaxKerf = 1.0;        // inches; wider is no saw
+// The planner's work for a whole takeoff, shared out among its sizes as they come: every
+// size gets an equal share of what is left, so the takeoff stays within about two seconds
+// however many sizes and pieces a design has.
+inline constexpr std::uint64_t kTakeoffWork = 1'000'000'000;
 
 // Identical pieces of one part, size and length.
 struct MemberGroup {
@@ -48,8 +54,11 @@ struct SizeTakeoff {
   std::vector<Splice> splices;
   CuttingPlan plan;
   std::vector<StockPurchase> purchases;  // longest first
-  double waste = 0;  // percent of the bought length that ends as offcut or sawdust
-  double gap = 0;    // percent the plan costs above the lower bound
+  double waste = 0;            // percent of the bought length that ends as offcut or sawdust
+  double gap = 0;              // percent the plan costs above the lower bound
+  bool budgetReached = false;  // the planner stopped at its work budget with the best plan found
+  bool fastMethod = false;     // too many pieces to search: planned by the fast method
+  std::uint64_t workUsed = 0;  // planner steps
 };
 
 struct Takeoff {
@@ -59,10 +68,14 @@ struct Takeoff {
   std::vector<SizeTakeoff> sizes;  // catalogue order, then sizes it does not sell
   double cost = 0;
   double lowerBound = 0;
-  double gap = 0;  // percent, over all sizes
+  double gap = 0;              // percent, over all sizes
+  bool budgetReached = false;  // some size's plan stopped at the work budget
+  bool fastMethod = false;     // some size had too many pieces to search
 };
 
 // Pure; a kerf that is not a number in 0 … kMaxKerf reads as the default.
-Takeoff makeTakeoff(const engine::MemberList& members, double kerf = kDefaultKerf);
+Takeoff makeTakeoff(const engine::MemberList& members, double kerf = kDefaultKerf,
+                    const PriceList& prices = defaultPriceList(),
+                    std::uint64_t work = kTakeoffWork);
 
 }  // namespace tindrel::materials

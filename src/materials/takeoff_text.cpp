@@ -92,8 +92,12 @@ std::string shoppingSection(const Takeoff& t) {
                  percentText(s.gap), percentText(s.waste)});
   }
   quality.row({"Total", "", "", money(t.cost), money(t.lowerBound), percentText(t.gap), ""});
+  std::string notes;
+  for (const SizeTakeoff& s : t.sizes) {
+    for (const std::string& note : planNotes(s)) notes += note + "\n";
+  }
   return "\nShopping list (saw kerf " + inchesWithFraction(t.kerf) + " in)\n" + buy.render() +
-         "\nPlan quality\n" + quality.render();
+         "\nPlan quality\n" + quality.render() + notes;
 }
 
 std::string spliceSection(const Takeoff& t) {
@@ -201,6 +205,22 @@ std::string percentText(double value) {
   return text;
 }
 
+std::vector<std::string> planNotes(const SizeTakeoff& size) {
+  std::vector<std::string> notes;
+  const std::string name(size.size);
+  if (size.fastMethod) {
+    notes.push_back(name + ": " + std::to_string(size.pieces) +
+                    " pieces are more than the planner searches; planned by its fast "
+                    "method, with its gap to the bound as shown");
+  }
+  if (size.budgetReached) {
+    notes.push_back(name +
+                    ": the planner stopped at its work budget; this is the best plan it "
+                    "found");
+  }
+  return notes;
+}
+
 std::string spliceLine(std::string_view size, const Splice& splice) {
   return std::string(size) + " " + partText(splice.part) + " " + feetAndInches(splice.length) +
          ": longer than any stock board, cut as " + std::to_string(splice.segments) +
@@ -274,6 +294,13 @@ std::string formatTakeoffCsv(const Takeoff& t) {
       total.waste = decimal(s.waste, 2);
     }
     text += total.text();
+    if (s.fastMethod) {
+      text += CsvRow{.section = "note", .size = std::string(s.size), .item = "fast method"}.text();
+    }
+    if (s.budgetReached) {
+      text += CsvRow{.section = "note", .size = std::string(s.size), .item = "work budget reached"}
+                  .text();
+    }
     for (const Splice& sp : s.splices) {
       text += CsvRow{.section = "splice",
                      .size = std::string(s.size),
@@ -344,6 +371,8 @@ model::Json formatTakeoffJson(const Takeoff& t) {
       size["lowerBound"] = cents(s.plan.lowerBound);
       size["gap"] = jsonNumber(rounded(s.gap, 2));
       size["waste"] = jsonNumber(rounded(s.waste, 2));
+      size["budgetReached"] = s.budgetReached;
+      size["fastMethod"] = s.fastMethod;
     }
     Json splices = Json::array();
     for (const Splice& sp : s.splices) {
@@ -368,6 +397,8 @@ model::Json formatTakeoffJson(const Takeoff& t) {
   out["cost"] = cents(t.cost);
   out["lowerBound"] = cents(t.lowerBound);
   out["gap"] = jsonNumber(rounded(t.gap, 2));
+  out["budgetReached"] = t.budgetReached;
+  out["fastMethod"] = t.fastMethod;
   return out;
 }
 

@@ -30,6 +30,10 @@ std::string percentText(double value);
 // spliced".
 std::string spliceLine(std::string_view size, const Splice& splice);
 
+// Lines saying a size's plan is the best found within the work budget, or was made by the fast
+// method for long lists; none for a plan searched to its end.
+std::vector<std::string> planNotes(const SizeTakeoff& size);
+
 // A size the catalogue does not sell: "2x3: 4 pieces, 24' 0" in all".
 std::string unsoldLine(const SizeTakeoff& size);
 

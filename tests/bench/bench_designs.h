@@ -1,5 +1,9 @@
 #pragma once
 // Designs the benchmarks measure: the default, the templates and the largest the catalogue allows.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "model/catalog.h"
 #include "model/config_ops.h"
 
@@ -38,6 +42,26 @@ inline model::ShedConfig largestGambrelDesign() {
   r["WINDOWS"].push_back(Json::parse(
       R"({"wall":"north","width":30,"height":30,"sill_height":156,"x_center_pct":50,"gable":true})"));
   return r;
+}
+
+// Designs the engine accepts that once ran the cutting planner for minutes: huge, steep, and
+// densely framed.
+inline std::vector<std::pair<std::string, model::ShedConfig>> runawayDesigns() {
+  using model::Json;
+  Json huge = model::DEFAULTS();
+  huge["WIDTH"] = 999;
+  huge["DEPTH"] = 999;
+  huge["WALL_HEIGHT"] = 999;
+  Json dense = model::DEFAULTS();
+  dense["WIDTH"] = 200;
+  dense["DEPTH"] = 200;
+  dense["STUD_SPACING"] = 1;
+  dense["RAFTER_SPACING"] = 1;
+  return {
+      {"runaway-huge", model::mergeConfig(huge)},
+      {"runaway-steep",
+       model::mergeConfig(Json::parse(R"({"DEPTH":618,"WALL_HEIGHT":432.9,"ROOF_PITCH":908})"))},
+      {"runaway-dense", model::mergeConfig(dense)}};
 }
 
 }  // namespace tindrel::bench

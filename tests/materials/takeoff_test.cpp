@@ -151,6 +151,30 @@ TEST(TakeoffText, CuttingPlanLinesNumberBoardsWithinTheirLength) {
                                       "8 ft 2x4 #1: 96 — no offcut"}));
 }
 
+TEST(TakeoffText, APlanCutShortSaysSoInEveryForm) {
+  SizeTakeoff s;
+  s.size = "2x4";
+  s.sold = true;
+  s.pieces = 6000;
+  EXPECT_TRUE(planNotes(s).empty());
+  s.fastMethod = true;
+  s.budgetReached = true;
+  EXPECT_EQ(planNotes(s),
+            (std::vector<std::string>{
+                "2x4: 6000 pieces are more than the planner searches; planned by its fast "
+                "method, with its gap to the bound as shown",
+                "2x4: the planner stopped at its work budget; this is the best plan it found"}));
+  Takeoff t;
+  t.sizes = {s};
+  t.budgetReached = t.fastMethod = true;
+  EXPECT_NE(formatTakeoffTable(t).find(planNotes(s)[1]), std::string::npos);
+  EXPECT_NE(formatTakeoffCsv(t).find("\nnote,2x4,work budget reached,"), std::string::npos);
+  EXPECT_NE(formatTakeoffCsv(t).find("\nnote,2x4,fast method,"), std::string::npos);
+  const Json json = formatTakeoffJson(t);
+  EXPECT_EQ(json["budgetReached"], true);
+  EXPECT_EQ(json["sizes"][0]["fastMethod"], true);
+}
+
 TEST(TakeoffText, TableCsvAndJsonTellTheSamePlan) {
   const Takeoff t = takeoffOf(model::DEFAULTS());
   const std::string table = formatTakeoffTable(t);

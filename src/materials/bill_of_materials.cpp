@@ -1,0 +1,340 @@
+#include "materials/bill_of_materials.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "materials/bill_rules.h"
+#include "materials/estimate_input.h"
+#include "materials/price_catalog.h"
+#include "model/number_format.h"
+
+namespace tindrel::materials {
+
+namespace {
+
+using engine::PartName;
+namespace items = price_items;
+constexpr const BillRules& kRules = kBillRules;
+
+// A count never negative, 0 for a measure that is not a number; large designs stay in range.
+long long wholeCount(double quantity) {
+  if (!(quantity > 0)) return 0;
+  return static_cast<long long>(std::ceil(std::min(quantity, 1e15) - 1e-9));
+}
+
+std::string oneDecimal(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", value);
+  return text;
+}
+
+double coverOf(std::string_view roofing) {
+  const RoofingEntry* entry = findRoofing(roofing);
+  return entry ? entry->covers : 1;
+}
+
+class BillMaker {
+ public:
+  BillMaker(const PriceList& prices, BillOfMaterials& bill) : prices_(prices), bill_(bill) {}
+
+  void add(BillGroup group, std::string item, long long quantity, std::string unit,
+           std::optional<double> unitPrice, std::string basis) {
+    if (quantity <= 0) return;
+    BillLine line{group,     std::move(item), quantity,        std::move(unit),
+                  unitPrice, std::nullopt,    std::move(basis)};
+    if (unitPrice) {
+      line.cost = static_cast<double>(quantity) * *unitPrice;
+      bill_.total += *line.cost;
+    } else {
+      ++bill_.unpricedLines;
+    }
+    bill_.lines.push_back(std::move(line));
+  }
+
+  void addPriced(BillGroup group, std::string item, long long quantity, std::string unit,
+                 std::string_view priceItem, std::string basis) {
+    add(group, std::move(item), quantity, std::move(unit), prices_.priceOf(priceItem),
+        std::move(basis));
+  }
+
+ private:
+  const PriceList& prices_;
+  BillOfMaterials& bill_;
+};
+
+bool isTrimSize(const PriceList& prices, std::string_view size) {
+  const PriceItem* any = nullptr;
+  for (const PriceItem& item : prices.items) {
+    if (item.name == size && item.unit == "board") any = &item;
+  }
+  return any ? any->kind == PriceKind::trim : size.starts_with("1x");
+}
+
+void addBoards(const Takeoff& takeoff, const PriceList& prices, BillMaker& bill, bool trim) {
+  const BillGroup group = trim ? BillGroup::trim : BillGroup::lumber;
+  for (const SizeTakeoff& s : takeoff.sizes) {
+    if (isTrimSize(prices, s.size) != trim) continue;
+    const std::string size(s.size);
+    if (!s.sold) {
+      bill.add(group, size + " (not in the price list)", s.pieces, "piece", std::nullopt,
+               model::shortestDecimal(std::round(s.pieceLength / 12 * 10) / 10) + " ft in all");
+      continue;
+    }
+    for (const StockPurchase& p : s.purchases) {
+      const std::string length = model::shortestDecimal(std::round(p.length / 12 * 100) / 100);
+      bill.add(group, size + " " + length + " ft", p.boards, "board", p.unitCost, "cutting plan");
+    }
+  }
+}
+
+struct SheetUse {
+  const char* name;
+  std::string_view material;
+  std::vector<PartName> parts;
+};
+
+long long sheetsFor(double area) {
+  return wholeCount(area * (1 + kRules.sheetWaste) / kRules.sheetArea);
+}
+
+std::string sheetBasis(double area) {
+  return oneDecimal(area) + " sq ft + " + model::shortestDecimal(kRules.sheetWaste * 100) +
+         " % waste";
+}
+
+double areaOf(const engine::MemberList& list, const std::vector<PartName>& parts) {
+  double area = 0;
+  for (const engine::SheetArea& s : list.sheets) {
+    if (std::find(parts.begin(), parts.end(), s.part) != parts.end()) area += s.area;
+  }
+  return area;
+}
+
+long long addSheets(const engine::MemberList& list, const EstimateInput& in, BillMaker& bill) {
+  using enum PartName;
+  const std::vector<SheetUse> uses = {
+      {"Subfloor", items::kPlywood, {subfloor}},
+      {"Wall sheathing", items::kOsb, {sheathing}},
+      {"Roof sheathing", items::kOsb, {roof_sheathing, dormer_sheathing}},
+      {"Siding",
+       items::kT111,
+       {siding, gable_siding, door_siding, gable_door_siding, dormer_siding}},
+      {"Soffit", items::kOsb, {soffit}},
+      {"Gussets", items::kPlywood, {gussets}},
+  };
+  long long sheets = 0;
+  for (const SheetUse& use : uses) {
+    const double area = areaOf(list, use.parts);
+    const long long count = sheetsFor(area);
+    // Every siding is bought as T1-11 sheets, as the estimate prices it.
+    const std::string what =
+        std::string(use.name) == "Siding" && !in.sidingIsT111
+            ? "Siding (" + in.sidingName + ", priced as " + std::string(use.material) + ")"
+            : std::string(use.name) + " (" + std::string(use.material) + ")";
+    bill.addPriced(BillGroup::sheetGoods, what, count, "sheet", use.material, sheetBasis(area));
+    sheets += count;
+  }
+  return sheets;
+}
+
+struct RoofEdges {
+  double eaves = 0;  // feet, level edges
+  double rakes = 0;  // feet, sloped edges
+  double ridge = 0;  // feet
+};
+
+// The fascia runs every roof edge: level pieces along the eaves, sloped ones up the rakes.
+RoofEdges roofEdges(const engine::MemberList& list, const model::ShedConfig& record) {
+  RoofEdges edges;
+  double longestLevel = 0;
+  for (const engine::MemberPiece& p : list.pieces) {
+    if (p.part != PartName::fascia) continue;
+    const double feet = p.length / 12 * p.count;
+    if (p.angleStart == 0 && p.angleEnd == 0) {
+      edges.eaves += feet;
+      longestLevel = std::max(longestLevel, p.length / 12);
+    } else {
+      edges.rakes += feet;
+    }
+  }
+  const bool shedRoof = record.is_object() && record.contains("ROOF_TYPE") &&
+                        record["ROOF_TYPE"].is_string() && record["ROOF_TYPE"] == "shed";
+  // A gable's ridge runs the length of its eaves; a shed roof has none.
+  if (!shedRoof) edges.ridge = longestLevel;
+  return edges;
+}
+
+double roofArea(const engine::MemberList& list) {
+  return areaOf(list, {PartName::roof_sheathing, PartName::dormer_sheathing});
+}
+
+long long addRoofing(const engine::MemberList& list, const model::ShedConfig& record,
+                     BillMaker& bill) {
+  const double area = roofArea(list);
+  const RoofEdges edges = roofEdges(list, record);
+  const long long bundles =
+      wholeCount(area * (1 + kRules.shingleWaste) / coverOf(items::kShingles));
+  bill.addPriced(BillGroup::roofing, "Shingles", bundles, "bundle", items::kShingles,
+                 oneDecimal(area) + " sq ft + " +
+                     model::shortestDecimal(kRules.shingleWaste * 100) + " % waste");
+  bill.addPriced(BillGroup::roofing, "Starter strip",
+                 wholeCount(edges.eaves / coverOf(items::kStarter)), "bundle", items::kStarter,
+                 oneDecimal(edges.eaves) + " ft of eaves");
+  bill.addPriced(BillGroup::roofing, "Ridge cap",
+                 wholeCount(edges.ridge / coverOf(items::kRidgeCap)), "bundle", items::kRidgeCap,
+                 oneDecimal(edges.ridge) + " ft of ridge");
+  bill.addPriced(BillGroup::roofing, "Felt underlayment", wholeCount(area / coverOf(items::kFelt)),
+                 "roll", items::kFelt, oneDecimal(area) + " sq ft");
+  const double edge = edges.eaves + edges.rakes;
+  const double perPiece = coverOf(items::kDripEdge) - kRules.dripEdgeLap;
+  bill.addPriced(BillGroup::roofing, "Drip edge (10 ft)", wholeCount(edge / perPiece), "piece",
+                 items::kDripEdge, oneDecimal(edge) + " ft of eaves and rakes");
+  return bundles;
+}
+
+struct PieceCounts {
+  long long framing = 0;  // 2x and 4x pieces
+  long long trim = 0;     // 1x pieces
+  long long floorJoists = 0;
+};
+
+PieceCounts countPieces(const engine::MemberList& list, const PriceList& prices) {
+  PieceCounts counts;
+  for (const engine::MemberPiece& p : list.pieces) {
+    const long long n = std::max(1, p.count);
+    (isTrimSize(prices, p.size) ? counts.trim : counts.framing) += n;
+    if (p.part == PartName::floor_joists) counts.floorJoists += n;
+  }
+  return counts;
+}
+
+struct Doors {
+  long long doors = 0, leaves = 0, doubles = 0;
+};
+
+bool isDoubleDoor(const model::ShedConfig& record, int index) {
+  if (!record.is_object() || !record.contains("DOORS") || !record["DOORS"].is_array()) {
+    return false;
+  }
+  const auto& doors = record["DOORS"];
+  if (index < 0 || static_cast<std::size_t>(index) >= doors.size()) return false;
+  const auto& door = doors[static_cast<std::size_t>(index)];
+  return door.is_object() && door.contains("type") && door["type"] == "double";
+}
+
+void addOpenings(const engine::FramingResult& framing, const model::ShedConfig& record,
+                 BillMaker& bill, Doors& doors) {
+  std::vector<std::pair<std::string, long long>> windows;  // size → count, in build order
+  for (const engine::OpeningMeta& o : framing.selectionMeta.openings) {
+    if (o.type == "door") {
+      const bool twoLeaves = isDoubleDoor(record, o.index);
+      ++doors.doors;
+      doors.leaves += twoLeaves ? 2 : 1;
+      doors.doubles += twoLeaves ? 1 : 0;
+      continue;
+    }
+    const std::string size = model::shortestDecimal(std::round((o.e - o.s) * 12)) + "x" +
+                             model::shortestDecimal(std::round((o.zTop - o.zBot) * 12)) + "\"";
+    const auto it = std::find_if(windows.begin(), windows.end(),
+                                 [&](const auto& w) { return w.first == size; });
+    if (it == windows.end()) {
+      windows.emplace_back(size, 1);
+    } else {
+      ++it->second;
+    }
+  }
+  for (const auto& [size, count] : windows) {
+    bill.addPriced(BillGroup::doorsAndWindows, "Window " + size + " (flush mount)", count, "each",
+                   items::kWindow, "windows in the design");
+  }
+  bill.addPriced(BillGroup::doorsAndWindows, "T-hinge sets (3 per leaf)", doors.leaves, "set",
+                 items::kHingeSet, std::to_string(doors.leaves) + " door leaves");
+  bill.addPriced(BillGroup::doorsAndWindows, "T-handle latch w/lock", doors.doors, "each",
+                 items::kLatch, std::to_string(doors.doors) + " doors");
+  bill.addPriced(BillGroup::doorsAndWindows, "Barrel bolts (pair)", doors.doubles, "pair",
+                 items::kBarrelBolts, std::to_string(doors.doubles) + " double doors");
+}
+
+void addHardware(const engine::MemberList& list, const PriceList& prices, long long sheets,
+                 long long bundles, const Doors& doors, BillMaker& bill) {
+  const PieceCounts pieces = countPieces(list, prices);
+  const long long hangers = pieces.floorJoists * kRules.joistHangersPerJoist;
+  bill.addPriced(BillGroup::hardware, "Joist hangers", hangers, "each", items::kJoistHanger,
+                 std::to_string(pieces.floorJoists) + " floor joists");
+  bill.addPriced(BillGroup::hardware, "Hurricane ties", list.hurricaneTies, "each",
+                 items::kHurricaneTie, "one per rafter on a wall plate");
+  const double framingNails = static_cast<double>(pieces.framing) * kRules.framingNailsPerPiece;
+  bill.addPriced(BillGroup::hardware, "16d nails (5 lb box)",
+                 wholeCount(framingNails / kRules.framingNailsPerBox), "box", items::kFramingNails,
+                 std::to_string(pieces.framing) + " framing pieces");
+  const double sidingNails = static_cast<double>(sheets) * kRules.sheetNailsPerSheet +
+                             static_cast<double>(pieces.trim) * kRules.trimNailsPerBoard;
+  bill.addPriced(
+      BillGroup::hardware, "8d galvanized nails (5 lb box)",
+      wholeCount(sidingNails / kRules.sidingNailsPerBox), "box", items::kSidingNails,
+      std::to_string(sheets) + " sheets, " + std::to_string(pieces.trim) + " trim pieces");
+  const double roofingNails =
+      static_cast<double>(bundles) * kRules.shinglesPerBundle * kRules.nailsPerShingle;
+  bill.addPriced(BillGroup::hardware, "Roofing nails (5 lb box)",
+                 wholeCount(roofingNails / kRules.roofingNailsPerBox), "box", items::kRoofingNails,
+                 std::to_string(bundles) + " bundles of shingles");
+  const double screws = static_cast<double>(doors.leaves) * kRules.screwsPerLeaf;
+  bill.addPriced(BillGroup::hardware, "3\" screws (5 lb box)",
+                 wholeCount(screws / kRules.screwsPerBox), "box", items::kScrews,
+                 std::to_string(doors.leaves) + " door leaves");
+}
+
+}  // namespace
+
+std::string quantityText(long long quantity, const std::string& unit) {
+  std::string text = std::to_string(quantity) + " " + unit;
+  if (quantity == 1 || unit == "each") return text;
+  return text + (unit.ends_with('x') ? "es" : "s");
+}
+
+std::string_view billGroupName(BillGroup group) {
+  switch (group) {
+    case BillGroup::lumber:
+      return "Lumber";
+    case BillGroup::sheetGoods:
+      return "Sheet goods";
+    case BillGroup::roofing:
+      return "Roofing";
+    case BillGroup::trim:
+      return "Trim";
+    case BillGroup::hardware:
+      return "Hardware";
+    case BillGroup::doorsAndWindows:
+      return "Doors and windows";
+  }
+  return "";
+}
+
+BillOfMaterials makeBill(const engine::FramingResult& framing, const model::ShedConfig& record,
+                         const Takeoff& takeoff, const PriceList& prices) {
+  BillOfMaterials bill;
+  bill.currency = prices.currency;
+  bill.planBudgetReached = takeoff.budgetReached;
+  bill.planFastMethod = takeoff.fastMethod;
+  const engine::MemberList& list = framing.memberList;
+  const EstimateInput in = readEstimateInput(record);
+  BillMaker maker(prices, bill);
+  addBoards(takeoff, prices, maker, false);
+  const long long sheets = addSheets(list, in, maker);
+  const long long bundles = addRoofing(list, record, maker);
+  addBoards(takeoff, prices, maker, true);
+  Doors doors;
+  // Doors and windows come last, but their hardware counts are needed for the fasteners.
+  BillOfMaterials openings;
+  openings.currency = bill.currency;
+  BillMaker openingMaker(prices, openings);
+  addOpenings(framing, record, openingMaker, doors);
+  addHardware(list, prices, sheets, bundles, doors, maker);
+  for (BillLine& line : openings.lines) bill.lines.push_back(std::move(line));
+  bill.total += openings.total;
+  bill.unpricedLines += openings.unpricedLines;
+  return bill;
+}
+
+}  // namespace tindrel::materials

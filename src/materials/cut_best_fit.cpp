@@ -1,0 +1,45 @@
+// Best fit decreasing with the open bins kept ordered by the room they have left, so each piece
+// finds its bin in log time: the fast method for lists too long to search, and the first plan
+// of every other list.
+#include <map>
+
+#include "materials/cut_packing.h"
+
+namespace tindrel::materials::packing {
+
+namespace {
+// A search of the tree of open bins and an insertion, in the planner's steps.
+constexpr std::uint64_t kStepsPerPiece = 40;
+}  // namespace
+
+std::vector<Bin> bestFitDecreasing(const ItemGroups& items, CutLength openCapacity,
+                                   CutLength longest, WorkBudget& work) {
+  std::vector<Bin> bins;
+  std::multimap<CutLength, std::size_t> byRoom;  // room left → bin
+  for (std::size_t k = 0; k < items.weight.size(); ++k) {
+    const CutLength w = items.weight[k];
+    for (long long n = 0; n < items.count[k]; ++n) {
+      work.spend(kStepsPerPiece);
+      auto it = byRoom.lower_bound(w);
+      std::size_t b;
+      CutLength room;
+      if (it == byRoom.end()) {
+        b = bins.size();
+        bins.emplace_back();
+        room = w <= openCapacity ? openCapacity : longest;
+      } else {
+        b = it->second;
+        room = it->first;
+        byRoom.erase(it);
+      }
+      bins[b].items.push_back(w);
+      bins[b].load += w;
+      room -= w;
+      // A bin with no room for the lightest piece is closed for good.
+      if (room >= items.weight.back()) byRoom.emplace(room, b);
+    }
+  }
+  return bins;
+}
+
+}  // namespace tindrel::materials::packing

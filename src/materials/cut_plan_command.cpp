@@ -1,0 +1,70 @@
+#include "materials/cut_plan_command.h"
+
+#include "materials/cut_list_input.h"
+#include "materials/cut_list_plan.h"
+#include "materials/cut_list_text.h"
+#include "materials/price_list_csv.h"
+
+namespace tindrel::materials {
+
+namespace {
+
+constexpr CutLength kDefaultCutKerf = kUnitsPerInch / 8;  // a circular saw's blade
+
+CutPlanOutput failure(std::string message) {
+  return {"", std::move(message)};
+}
+
+std::optional<CutLength> optionLength(const std::optional<std::string>& value, const char* option,
+                                      std::string& error) {
+  if (!value) return std::nullopt;
+  const LengthReading r = readLength(*value, LengthUnit::inch, true);
+  if (!r.length) {
+    error = std::string(option) + " '" + *value + "', column " + std::to_string(r.errorAt + 1) +
+            ": " + r.error;
+  }
+  return r.length;
+}
+
+}  // namespace
+
+CutPlanOutput runCutPlan(const CutPlanArguments& arguments) {
+  if (arguments.format != "table" && arguments.format != "csv" && arguments.format != "json") {
+    return failure("--format '" + arguments.format + "': expected table, csv or json");
+  }
+  const CutListReading list = readCutList(arguments.list.text);
+  if (list.error) return failure(arguments.list.name + ": " + list.error->text());
+
+  CutListOptions options;
+  options.kerf = kDefaultCutKerf;
+  std::string error;
+  if (const auto kerf = optionLength(arguments.kerf, "--kerf", error)) options.kerf = *kerf;
+  if (!error.empty()) return failure(error);
+  options.minOffcut = optionLength(arguments.minOffcut, "--min-offcut", error);
+  if (!error.empty()) return failure(error);
+  if (arguments.stock) {
+    const StockReading stock = readStockLengths(*arguments.stock);
+    if (stock.error) {
+      return failure("--stock '" + *arguments.stock + "', column " +
+                     std::to_string(stock.error->column) + ": " + stock.error->message);
+    }
+    options.stock = stock.stock;
+  }
+  if (arguments.offcuts) {
+    const CutListReading offcuts = readCutList(arguments.offcuts->text);
+    if (offcuts.error) return failure(arguments.offcuts->name + ": " + offcuts.error->text());
+    options.shopOffcuts = offcuts.lines;
+  }
+  if (arguments.prices) {
+    const PriceListReading prices = readPriceList(arguments.prices->text);
+    if (prices.error) return failure(arguments.prices->name + ": " + prices.error->text());
+    options.currency = prices.list->currency;
+  }
+  const CutListPlanning planning = planList(list.lines, options);
+  if (!planning.plan) return failure("--stock: " + planning.error);
+  if (arguments.format == "csv") return {formatCutPlanCsv(*planning.plan), ""};
+  if (arguments.format == "json") return {formatCutPlanJson(*planning.plan).dump(2) + "\n", ""};
+  return {formatCutPlanTable(*planning.plan), ""};
+}
+
+}  // namespace tindrel::materials

@@ -1,0 +1,120 @@
+#include "materials/price_list.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "materials/price_catalog.h"
+
+namespace tindrel::materials {
+
+namespace {
+
+CutLength feet(double value) {
+  return static_cast<CutLength>(value * static_cast<double>(kUnitsPerFoot) + 0.5);
+}
+
+void addBoards(PriceList& list, PriceKind kind, std::span<const BoardEntry> boards) {
+  for (const BoardEntry& b : boards) {
+    for (const StockLength& s : b.stock) {
+      list.items.push_back({kind, std::string(b.size), feet(s.feet), "board", s.price});
+    }
+  }
+}
+
+PriceList makeDefault() {
+  PriceList list;
+  addBoards(list, PriceKind::lumber, PRICE_CATALOG.lumber);
+  addBoards(list, PriceKind::trim, PRICE_CATALOG.trim);
+  for (const SheetEntry& e : PRICE_CATALOG.sheets) {
+    list.items.push_back({PriceKind::sheet, std::string(e.name), 0, "sheet", e.price});
+  }
+  for (const RoofingEntry& e : PRICE_CATALOG.roofing) {
+    const std::string_view unit = e.name == price_items::kDripEdge ? "piece"
+                                  : e.name == price_items::kFelt   ? "roll"
+                                                                   : "bundle";
+    list.items.push_back({PriceKind::roofing, std::string(e.name), 0, std::string(unit), e.price});
+  }
+  for (const HardwareEntry& e : PRICE_CATALOG.hardware) {
+    const bool boxed = std::string_view(e.name).ends_with("(5lb)");
+    list.items.push_back(
+        {PriceKind::hardware, std::string(e.name), 0, boxed ? "box" : "each", e.price});
+  }
+  const FixedPrices& fixed = PRICE_CATALOG.fixed;
+  list.items.push_back(
+      {PriceKind::opening, std::string(price_items::kWindow), 0, "each", fixed.windowUnit});
+  list.items.push_back(
+      {PriceKind::opening, std::string(price_items::kHingeSet), 0, "set", fixed.tHingeSetPerLeaf});
+  list.items.push_back(
+      {PriceKind::opening, std::string(price_items::kLatch), 0, "each", fixed.tHandleLatch});
+  list.items.push_back({PriceKind::opening, std::string(price_items::kBarrelBolts), 0, "pair",
+                        fixed.barrelBoltsPair});
+  return list;
+}
+
+bool isBoard(const PriceItem& item) {
+  return item.kind == PriceKind::lumber || item.kind == PriceKind::trim;
+}
+
+}  // namespace
+
+const PriceList& defaultPriceList() {
+  static const PriceList list = makeDefault();
+  return list;
+}
+
+bool isBoardSize(std::string_view name) {
+  const std::size_t x = name.find('x');
+  if (x == 0 || x == std::string_view::npos || x + 1 == name.size()) return false;
+  const auto digits = [](std::string_view s) {
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+  };
+  return digits(name.substr(0, x)) && digits(name.substr(x + 1));
+}
+
+std::vector<StockOption> PriceList::stockFor(std::string_view size) const {
+  std::vector<StockOption> stock;
+  for (const PriceItem& item : items) {
+    if (isBoard(item) && item.name == size && item.price) {
+      stock.push_back({inchesOf(item.length), *item.price});
+    }
+  }
+  std::sort(stock.begin(), stock.end(),
+            [](const StockOption& a, const StockOption& b) { return a.length < b.length; });
+  return stock;
+}
+
+bool PriceList::listsBoard(std::string_view size) const {
+  return std::any_of(items.begin(), items.end(),
+                     [&](const PriceItem& item) { return isBoard(item) && item.name == size; });
+}
+
+const PriceItem* PriceList::find(std::string_view name, CutLength length) const {
+  for (const PriceItem& item : items) {
+    if (item.name == name && item.length == length) return &item;
+  }
+  return nullptr;
+}
+
+std::optional<double> PriceList::priceOf(std::string_view name) const {
+  const PriceItem* item = find(name);
+  return item ? item->price : std::nullopt;
+}
+
+int PriceList::sizeRank(std::string_view size) const {
+  int rank = 0;
+  for (const PriceKind kind : {PriceKind::lumber, PriceKind::trim}) {
+    std::vector<std::string_view> seen;
+    for (const PriceItem& item : items) {
+      if (item.kind != kind || std::find(seen.begin(), seen.end(), item.name) != seen.end()) {
+        continue;
+      }
+      if (item.name == size) return rank;
+      seen.push_back(item.name);
+      ++rank;
+    }
+  }
+  return rank;
+}
+
+}  // namespace tindrel::materials

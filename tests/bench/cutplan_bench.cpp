@@ -1,0 +1,65 @@
+// The cutting planner on generated lists of 120, 250 and 500 pieces, one 12 ft stock length and
+// no kerf: time per plan, and boards bought over the lower bound (the target is 0), as counters.
+// For the lists whose optimum fills every board exactly, the bound is the total length over the
+// board, so a plan at its bound is optimal.
+#include <benchmark/benchmark.h>
+
+#include "cut_lists.h"
+#include "materials/cutting_stock.h"
+
+namespace tindrel::bench {
+namespace {
+
+constexpr int kSeeds = 5;  // lists of each kind and size, planned in turn
+
+void planLists(benchmark::State& state, bool perfect) {
+  const auto pieces = static_cast<std::size_t>(state.range(0));
+  std::vector<materials::CutRequest> requests;
+  for (int seed = 0; seed < kSeeds; ++seed) {
+    materials::CutRequest r;
+    r.pieces = perfect ? perfectList(pieces, 100 + seed) : randomList(pieces, 200 + seed);
+    r.stock = {{kTwelveFeet, 8.48}};
+    requests.push_back(std::move(r));
+  }
+  long long over = 0, worst = 0, budgetReached = 0, plans = 0;
+  double work = 0;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const materials::CutRequest& request = requests[next++ % requests.size()];
+    const materials::CutPlan plan = materials::planCutList(request);
+    benchmark::DoNotOptimize(plan.boards.data());
+    const long long gap = plan.boardsBought - plan.lowerBoundBoards;
+    over += gap;
+    worst = std::max(worst, gap);
+    budgetReached += plan.budgetReached ? 1 : 0;
+    work += static_cast<double>(plan.work);
+    ++plans;
+  }
+  state.counters["boards_over_bound"] = static_cast<double>(over) / static_cast<double>(plans);
+  state.counters["worst_over_bound"] = static_cast<double>(worst);
+  state.counters["budget_reached"] = static_cast<double>(budgetReached);
+  state.counters["work_steps"] = work / static_cast<double>(plans);
+}
+
+void randomLists(benchmark::State& state) {
+  planLists(state, false);
+}
+void perfectLists(benchmark::State& state) {
+  planLists(state, true);
+}
+
+BENCHMARK(randomLists)
+    ->Name("CutPlan/random")
+    ->Arg(120)
+    ->Arg(250)
+    ->Arg(500)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(perfectLists)
+    ->Name("CutPlan/perfect")
+    ->Arg(120)
+    ->Arg(250)
+    ->Arg(500)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tindrel::bench

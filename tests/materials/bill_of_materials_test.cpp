@@ -1,0 +1,189 @@
+// The bill of the default design, line by line, against quantities worked out here from the
+// design itself: a 10 × 16 ft gable shed, 7.5 ft walls, pitch 5 in 12, 1 ft eave and 0.5 ft rake
+// overhangs, 2x6 rafters and floor joists on 16 in centres, T1-11 siding, one 36 × 72 in door.
+#include "materials/bill_of_materials.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "engine/framing.h"
+#include "materials/bill_text.h"
+#include "materials/price_list.h"
+#include "materials/takeoff.h"
+#include "model/catalog.h"
+#include "model/config_ops.h"
+
+namespace tindrel::materials {
+namespace {
+
+using model::Json;
+
+struct Built {
+  model::ShedConfig record;
+  engine::FramingResult framing;
+  Takeoff takeoff;
+  BillOfMaterials bill;
+};
+
+Built billOf(const model::ShedConfig& record) {
+  Built b{record, engine::buildFraming(record), {}, {}};
+  b.takeoff = makeTakeoff(b.framing.memberList);
+  b.bill = makeBill(b.framing, record, b.takeoff, defaultPriceList());
+  return b;
+}
+
+const BillLine* lineNamed(const BillOfMaterials& bill, const std::string& item) {
+  for (const BillLine& line : bill.lines) {
+    if (line.item == item) return &line;
+  }
+  return nullptr;
+}
+
+long long up(double quantity) {
+  return static_cast<long long>(std::ceil(quantity - 1e-9));
+}
+
+TEST(BillOfMaterials, TheDefaultDesignLineByLine) {
+  const Built b = billOf(model::DEFAULTS());
+  const double width = 10, depth = 16, wall = 7.5, rise = 5.0 / 12;
+  const double eaveOverhang = 1, rakeOverhang = 0.5;
+
+  // The roof: each slope runs half the width plus the eave overhang, up the pitch, along the
+  // depth plus both rake overhangs.
+  const double slope = (width / 2 + eaveOverhang) * std::hypot(1.0, rise);
+  const double roofLength = depth + 2 * rakeOverhang;
+  const double roof = 2 * slope * roofLength;
+  const long long bundles = up(roof * 1.10 / 33.3);
+  // Walls and the two gable triangles, in T1-11.
+  const double siding = 2 * (width + depth) * wall + 2 * (width * width / 2 * rise / 2);
+  // Joists on 16 in centres between the rims; rafter pairs on 16 in centres, all but the two
+  // gable-end pairs tied at both walls.
+  const long long joists = up(depth * 12 / 16) - 1;
+  const long long tiedPairs = up(depth * 12 / 16) + 1 - 2;
+
+  const std::map<std::string, long long> expected = {
+      {"Subfloor (plywood 3/4 4x8)", up(width * depth * 1.10 / 32)},
+      {"Roof sheathing (OSB 7/16 4x8)", up(roof * 1.10 / 32)},
+      {"Siding (T1-11 4x8)", up(siding * 1.10 / 32)},
+      {"Soffit (OSB 7/16 4x8)", up(2 * depth * eaveOverhang * 1.10 / 32)},
+      {"Shingles", bundles},
+      {"Starter strip", up(2 * roofLength / 105)},
+      {"Ridge cap", up(roofLength / 25)},
+      {"Felt underlayment", up(roof / 400)},
+      {"Drip edge (10 ft)", up((2 * roofLength + 4 * slope) / (10 - 2.0 / 12))},
+      {"Joist hangers", 2 * joists},
+      {"Hurricane ties", 2 * tiedPairs},
+      {"Roofing nails (5 lb box)", up(bundles * 29 * 4 / 978.0)},
+      {"T-hinge sets (3 per leaf)", 1},
+      {"T-handle latch w/lock", 1},
+      {"3\" screws (5 lb box)", up(40 / 300.0)},
+  };
+  for (const auto& [item, quantity] : expected) {
+    const BillLine* line = lineNamed(b.bill, item);
+    ASSERT_NE(line, nullptr) << item;
+    EXPECT_EQ(line->quantity, quantity) << item;
+    ASSERT_TRUE(line->cost) << item;
+    EXPECT_NEAR(*line->cost, *line->unitPrice * static_cast<double>(quantity), 1e-9) << item;
+  }
+  EXPECT_EQ(lineNamed(b.bill, "Barrel bolts (pair)"), nullptr) << "a single door has none";
+  EXPECT_EQ(lineNamed(b.bill, "Wall sheathing (OSB 7/16 4x8)"), nullptr)
+      << "T1-11 is its own sheathing";
+
+  // Every board the cutting plan buys is a line, at its price; nothing else is lumber or trim.
+  long long planned = 0, billed = 0;
+  for (const SizeTakeoff& s : b.takeoff.sizes) {
+    for (const StockPurchase& p : s.purchases) {
+      planned += p.boards;
+      const std::string item =
+          std::string(s.size) + " " + std::to_string(static_cast<int>(p.length / 12)) + " ft";
+      const BillLine* line = lineNamed(b.bill, item);
+      ASSERT_NE(line, nullptr) << item;
+      EXPECT_EQ(line->quantity, p.boards) << item;
+      EXPECT_EQ(line->unitPrice, p.unitCost) << item;
+    }
+  }
+  double total = 0;
+  for (const BillLine& line : b.bill.lines) {
+    if (line.group == BillGroup::lumber || line.group == BillGroup::trim) billed += line.quantity;
+    total += line.cost.value_or(0);
+  }
+  EXPECT_EQ(billed, planned);
+  EXPECT_NEAR(b.bill.total, total, 1e-9);
+  EXPECT_EQ(b.bill.unpricedLines, 0);
+  EXPECT_EQ(moneyText(b.bill.total, "$"), "$2,850.02");
+}
+
+TEST(BillOfMaterials, DoorsAndWindowsComeFromWhatWasBuilt) {
+  Json r = model::DEFAULTS();
+  r["DOORS"] = Json::parse(R"([{"wall":"south","type":"double","width":60,"height":72}])");
+  r["WINDOWS"] = Json::parse(R"([{"wall":"east","width":24,"height":36},
+                                 {"wall":"west","width":24,"height":36},
+                                 {"wall":"north","width":18,"height":18}])");
+  const Built b = billOf(model::mergeConfig(r));
+  const std::map<std::string, long long> expected = {
+      {"Window 24x36\" (flush mount)", 2}, {"Window 18x18\" (flush mount)", 1},
+      {"T-hinge sets (3 per leaf)", 2},    {"T-handle latch w/lock", 1},
+      {"Barrel bolts (pair)", 1},
+  };
+  for (const auto& [item, quantity] : expected) {
+    const BillLine* line = lineNamed(b.bill, item);
+    ASSERT_NE(line, nullptr) << item;
+    EXPECT_EQ(line->quantity, quantity) << item;
+    EXPECT_EQ(line->group, BillGroup::doorsAndWindows) << item;
+  }
+}
+
+TEST(BillOfMaterials, AShedRoofHasNoRidgeCap) {
+  const Built b = billOf(model::mergeConfig(model::findTemplate("lean-to")->values));
+  EXPECT_EQ(lineNamed(b.bill, "Ridge cap"), nullptr);
+  EXPECT_NE(lineNamed(b.bill, "Shingles"), nullptr);
+}
+
+TEST(BillText, TableCsvAndJsonCarryTheSameLinesAndTotal) {
+  const Built b = billOf(model::DEFAULTS());
+  const std::string table = formatBillTable(b.bill);
+  for (const char* heading :
+       {"Lumber\n", "Sheet goods\n", "Roofing\n", "Trim\n", "Hardware\n", "Doors and windows\n"}) {
+    EXPECT_NE(table.find(heading), std::string::npos) << heading;
+  }
+  EXPECT_NE(table.find("\nTotal"), std::string::npos);
+  EXPECT_TRUE(table.ends_with("$2,850.02\n"));
+
+  const std::string csv = formatBillCsv(b.bill);
+  EXPECT_TRUE(csv.starts_with("group,item,quantity,unit,unit_price,cost,basis\ncurrency,$,,,,,\n"));
+  EXPECT_TRUE(csv.ends_with("\ntotal,,,,,2850.02,\n"));
+  std::size_t rows = 0;
+  for (const char c : csv) rows += c == '\n' ? 1 : 0;
+  EXPECT_EQ(rows, b.bill.lines.size() + 3);
+
+  const Json json = formatBillJson(b.bill);
+  EXPECT_EQ(json["total"], 2850.02);
+  EXPECT_EQ(json["currency"], "$");
+  std::size_t lines = 0;
+  for (const Json& group : json["groups"]) lines += group["lines"].size();
+  EXPECT_EQ(lines, b.bill.lines.size());
+  EXPECT_EQ(json["groups"][0]["name"], "Lumber");
+}
+
+TEST(BillText, MoneyForPeople) {
+  struct Case {
+    double amount;
+    const char* currency;
+    const char* text;
+  };
+  for (const Case& c : std::vector<Case>{{0, "$", "$0.00"},
+                                         {999.999, "$", "$1,000.00"},
+                                         {1234567.5, "€", "€1,234,567.50"},
+                                         {-12.5, "£", "-£12.50"}}) {
+    EXPECT_EQ(moneyText(c.amount, c.currency), c.text) << c.amount;
+  }
+  EXPECT_EQ(quantityText(1, "box"), "1 box");
+  EXPECT_EQ(quantityText(2, "box"), "2 boxes");
+  EXPECT_EQ(quantityText(3, "each"), "3 each");
+}
+
+}  // namespace
+}  // namespace tindrel::materials
