@@ -119,8 +119,7 @@ inline constexpr PriceCatalog PRICE_CATALOG = {
               .barrelBoltsPair = 8.98},
 };
 
-// Look-ups by exact name; nullptr when the catalogue has no such entry. Usable at compile time
-// so that the estimate's own references into the catalogue are checked when it is built.
+// Look-ups by exact name; nullptr when the catalogue has no such entry.
 constexpr const BoardEntry* findLumber(std::string_view size) {
   for (const BoardEntry& e : PRICE_CATALOG.lumber) {
     if (e.size == size) return &e;
@@ -149,12 +148,6 @@ constexpr const RoofingEntry* findRoofing(std::string_view name) {
   return nullptr;
 }
 
-constexpr const HardwareEntry* findHardware(std::string_view name) {
-  for (const HardwareEntry& e : PRICE_CATALOG.hardware) {
-    if (e.name == name) return &e;
-  }
-  return nullptr;
-}
 
 // The price of one piece of `board` at exactly `feet`; nothing when that length is not sold.
 constexpr std::optional<double> boardPrice(const BoardEntry& board, double feet) {

@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdlib>
-#include <random>
 #include <thread>
 
 #include "full_disk.h"
@@ -138,11 +137,6 @@ TEST(SettingsStore, SurvivesTheWriterBeingKilledAtAnyMoment) {
     ASSERT_TRUE(store.set("_sf_units", "m"));
     ASSERT_TRUE(store.set(model::kWorkingShedKey, snapshotText(0)));
   }
-  const unsigned seed = std::random_device{}();
-  SCOPED_TRACE("seed " + std::to_string(seed));
-  std::mt19937 random(seed);
-  std::uniform_int_distribution<int> delayMicroseconds(0, 40000);
-
   const std::string variable = std::string(kWriterVariable) + "=" + path.toStdString();
   std::vector<char*> environment;
   for (char** e = environ; *e != nullptr; ++e) environment.push_back(*e);
@@ -155,13 +149,15 @@ TEST(SettingsStore, SurvivesTheWriterBeingKilledAtAnyMoment) {
   for (int round = 0; round < 30; ++round) {
     pid_t child = 0;
     ASSERT_EQ(posix_spawn(&child, program, nullptr, nullptr, arguments, environment.data()), 0);
-    // Let the child get going, then kill it at a random moment among its writes.
+    // Let the child get going and write a few more snapshots (more in some rounds than in
+    // others), then kill it at once: it writes without pause, so the kill falls wherever the
+    // child happens to be in a write, a different place each round.
+    const long target = last + 1 + round % 3;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (snapshotNumber(SettingsStore(path).get(model::kWorkingShedKey).value_or("")) <= last &&
+    while (snapshotNumber(SettingsStore(path).get(model::kWorkingShedKey).value_or("")) < target &&
            std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
