@@ -10,7 +10,6 @@
 #include "engine/framing.h"
 #include "loopback/log_capture.h"
 #include "loopback/manual_clock.h"
-#include "materials/materials_estimate.h"
 #include "model/catalog.h"
 #include "recording_event_sink.h"
 
@@ -38,15 +37,18 @@ class DesignControllerTest : public ::testing::Test {
 
 TEST_F(DesignControllerTest, AChangeRebuildsFromTheEditedRecord) {
   controller_.start({});
-  EXPECT_NEAR(controller_.estimate().totalCost, 1738.86, 0.005);
   ASSERT_EQ(controller_.selectionMeta().openings.size(), 1u);
   EXPECT_DOUBLE_EQ(controller_.zEave(), 101.5 / 12);
 
   document_.apply(model::Edit::set("WIDTH", 12));
   document_.apply(model::Edit::set("WINDOWS", model::Json::array({model::Json{{"wall", "east"}}})));
   const engine::FramingResult expected = engine::buildFraming(record());
-  EXPECT_DOUBLE_EQ(controller_.estimate().totalCost,
-                   materials::calculateMaterials(expected.members, record()).totalCost);
+  ASSERT_EQ(controller_.memberList().pieces.size(), expected.memberList.pieces.size());
+  ASSERT_EQ(controller_.memberList().sheets.size(), expected.memberList.sheets.size());
+  for (std::size_t i = 0; i < expected.memberList.sheets.size(); ++i) {
+    EXPECT_EQ(controller_.memberList().sheets[i].area, expected.memberList.sheets[i].area) << i;
+  }
+  EXPECT_TRUE(controller_.framing().envelope.entries.empty()) << "the meshes hold the triangles";
   EXPECT_EQ(controller_.selectionMeta().openings.size(), 2u);
   EXPECT_DOUBLE_EQ(controller_.selectionMeta().walls[0].length, 12);
 

@@ -1,5 +1,6 @@
-// The materials panel: the estimate and the lumber takeoff of the live design, refreshed by
-// every rebuild, and their CSV export, which must equal what the command line prints.
+// The materials panel: the bill of materials and the cutting plan of the live design, worked
+// out again after every rebuild off the interface thread, the user's prices, and the CSV export,
+// which must equal what the command line prints.
 #include "ui/materials/materials_panel.h"
 
 #include <sys/resource.h>
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QTabBar>
@@ -17,8 +19,12 @@
 
 #include "designer_window_test.h"
 #include "engine/framing.h"
+#include "materials/bill_text.h"
 #include "materials/takeoff_text.h"
 #include "ui/materials/lumber_takeoff_view.h"
+#include "ui/materials/materials_job.h"
+#include "ui/materials/prices_dialog.h"
+#include "ui/materials/user_prices.h"
 #include "ui/workspace/floating_actions.h"
 #include "ui/workspace/icon_button.h"
 
@@ -28,6 +34,20 @@ namespace {
 class MaterialsPanelTest : public DesignerWindowTest {
  protected:
   MaterialsPanel& panel() { return *element<MaterialsPanel>("materials-panel"); }
+  MaterialsJob& job() { return *window_->findChild<MaterialsJob*>(); }
+  // Waits for the worker thread to finish the takeoff and bill of the design as it is now.
+  void waitForFigures() {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !job().updating(); }, 60000));
+  }
+
+  // The bill of the live design, worked out here as the command line does.
+  materials::BillOfMaterials expectedBill(
+      const materials::PriceList& prices = materials::defaultPriceList()) {
+    const engine::FramingResult framing = engine::buildFraming(record());
+    const materials::Takeoff takeoff =
+        materials::makeTakeoff(framing.memberList, materials::kDefaultKerf, prices);
+    return materials::makeBill(framing, record(), takeoff, prices);
+  }
 
   QByteArray commandLineCsv(const QStringList& extra = {},
                             const QString& command = QStringLiteral("estimate")) {
@@ -77,22 +97,32 @@ class MaterialsPanelTest : public DesignerWindowTest {
   }
 };
 
-TEST_F(MaterialsPanelTest, OpensFromItsButtonWithTheEstimateGroupedAndTotalled) {
+TEST_F(MaterialsPanelTest, OpensFromItsButtonWithTheBillGroupedAndTotalled) {
   open();
   QTest::mouseClick(actions().materials(), Qt::LeftButton);
   ASSERT_TRUE(panel().isVisible());
   EXPECT_EQ(window_->activePanel(), Panel::materials);
-  EXPECT_EQ(panel().total().text(), QStringLiteral("Total  $1738.86"));
+  waitForFigures();
+  const materials::BillOfMaterials bill = expectedBill();
+  EXPECT_EQ(panel().total().text(),
+            "Total  " + QString::fromStdString(materials::moneyText(bill.total, bill.currency)));
 
   QTableWidget& table = panel().table();
   QStringList headers;
   for (int c = 0; c < table.columnCount(); ++c) headers << table.horizontalHeaderItem(c)->text();
   EXPECT_EQ(headers, (QStringList{"Item", "Qty", "Unit", "Cost"}));
   QStringList groups;
+  int lines = 0;
   for (int r = 0; r < table.rowCount(); ++r) {
-    if (table.columnSpan(r, 0) == 4) groups << table.item(r, 0)->text();
+    if (table.columnSpan(r, 0) == 4) {
+      groups << table.item(r, 0)->text();
+    } else {
+      ++lines;
+    }
   }
-  EXPECT_EQ(groups, (QStringList{"LUMBER", "SHEETS", "ROOFING", "TRIM", "HARDWARE"}));
+  EXPECT_EQ(groups, (QStringList{"LUMBER", "SHEET GOODS", "ROOFING", "TRIM", "HARDWARE",
+                                 "DOORS AND WINDOWS"}));
+  EXPECT_EQ(lines, static_cast<int>(bill.lines.size()));
 
   // Same rules as the layers panel: a press on the picture closes it, Layers replaces it.
   QTest::mouseClick(&view(), Qt::LeftButton, {}, QPoint(700, 500));
@@ -102,37 +132,82 @@ TEST_F(MaterialsPanelTest, OpensFromItsButtonWithTheEstimateGroupedAndTotalled) 
   EXPECT_FALSE(panel().isVisible());
 }
 
-TEST_F(MaterialsPanelTest, EveryRebuildRefreshesIt) {
+TEST_F(MaterialsPanelTest, EveryRebuildWorksTheFiguresOutAgainAndSaysSoMeanwhile) {
   open();
+  waitForFigures();
+  const QString before = panel().total().text();
   setParam("WIDTH", 12);
+  EXPECT_TRUE(job().updating());
+  EXPECT_TRUE(element<QLabel>("materials-updating")->isVisibleTo(&panel()));
+  waitForFigures();
+  EXPECT_FALSE(element<QLabel>("materials-updating")->isVisibleTo(&panel()));
+  const materials::BillOfMaterials bill = expectedBill();
   EXPECT_EQ(panel().total().text(),
-            QStringLiteral("Total  $%1").arg(controller_->estimate().totalCost, 0, 'f', 2));
-  EXPECT_NE(panel().total().text(), QStringLiteral("Total  $1738.86"));
+            "Total  " + QString::fromStdString(materials::moneyText(bill.total, bill.currency)));
+  EXPECT_NE(panel().total().text(), before);
+}
+
+TEST_F(MaterialsPanelTest, YourOwnPricesChangeTheTotalAndABadCellIsNamed) {
+  open();
+  waitForFigures();
+  panel().editPrices();
+  auto* dialog = window_->findChild<PricesDialog*>("prices-dialog");
+  ASSERT_NE(dialog, nullptr);
+  QTableWidget& table = dialog->table();
+  int studs = -1;  // the 2x4 8 ft row
+  for (int r = 0; r < table.rowCount(); ++r) {
+    if (table.item(r, 0)->text() == "2x4" && table.item(r, 1)->text() == "8 ft") studs = r;
+  }
+  ASSERT_GE(studs, 0);
+  table.item(studs, 3)->setText("abc");
+  dialog->currency().setText("€");
+  dialog->accept();
+  EXPECT_TRUE(dialog->isVisible()) << "a bad price keeps the dialog open";
+  EXPECT_TRUE(dialog->message().text().startsWith(QStringLiteral("Row %1, Price: ").arg(studs + 1)))
+      << dialog->message().text().toStdString();
+
+  table.item(studs, 3)->setText("9.99");
+  dialog->accept();
+  EXPECT_FALSE(dialog->isVisible());
+  waitForFigures();
+  materials::PriceList mine = materials::defaultPriceList();
+  mine.currency = "€";
+  for (materials::PriceItem& item : mine.items) {
+    if (item.name == "2x4" && item.length == 8 * materials::kUnitsPerFoot) item.price = 9.99;
+  }
+  const materials::BillOfMaterials bill = expectedBill(mine);
+  EXPECT_EQ(panel().total().text(),
+            "Total  " + QString::fromStdString(materials::moneyText(bill.total, "€")));
+  EXPECT_TRUE(store_.get(UserPrices::kStoreKey)->find("2x4,8 ft,board,9.99") != std::string::npos)
+      << "kept in the profile";
 }
 
 TEST_F(MaterialsPanelTest, TheExportedFileIsTheCommandLinesCsvByteForByte) {
   open();
+  waitForFigures();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath("materials.csv");
   ASSERT_TRUE(panel().exportCsv(path));
-  EXPECT_EQ(contents(path), commandLineCsv());
+  EXPECT_EQ(contents(path), QByteArray::fromStdString(materials::formatBillCsv(expectedBill())));
   EXPECT_EQ(panel().status().text(), QStringLiteral("Saved materials.csv"));
 
   // The live design, not the defaults.
   setParam("DEPTH", 20);
+  EXPECT_FALSE(panel().exportCsv(path)) << "not while the figures are being worked out";
+  waitForFigures();
   ASSERT_TRUE(panel().exportCsv(path));
-  EXPECT_EQ(contents(path), commandLineCsv({designFile(dir)}));
+  EXPECT_EQ(contents(path), QByteArray::fromStdString(materials::formatBillCsv(expectedBill())));
 
-  // On the Lumber tab, the takeoff's CSV.
-  panel().tabs().setCurrentIndex(MaterialsPanel::kLumberTab);
+  // On the cutting plan's tab, the takeoff's CSV.
+  panel().tabs().setCurrentIndex(MaterialsPanel::kPlanTab);
   const QString lumber = dir.filePath("lumber.csv");
   ASSERT_TRUE(panel().exportCsv(lumber));
   EXPECT_EQ(contents(lumber), commandLineCsv({designFile(dir)}, QStringLiteral("takeoff")));
   EXPECT_EQ(panel().status().text(), QStringLiteral("Saved lumber.csv"));
 }
 
-TEST_F(MaterialsPanelTest, TheLumberTabListsEveryBoardAndFollowsEachRebuild) {
+TEST_F(MaterialsPanelTest, TheCuttingPlanListsEveryBoardAndFollowsEachRebuild) {
   open();
   QTest::mouseClick(actions().materials(), Qt::LeftButton);
   ASSERT_TRUE(panel().isVisible());
@@ -148,13 +223,14 @@ TEST_F(MaterialsPanelTest, TheLumberTabListsEveryBoardAndFollowsEachRebuild) {
       tabNames << tabList->child(i)->text(QAccessible::Name);
     }
   }
-  EXPECT_EQ(tabNames, (QStringList{"Estimate", "Lumber"}));
+  EXPECT_EQ(tabNames, (QStringList{"Bill", "Cutting plan"}));
 
   // Reached from the keyboard: the arrow key moves to Lumber.
   EXPECT_NE(tabs.focusPolicy() & Qt::TabFocus, 0);
   tabs.setFocus(Qt::TabFocusReason);
   QTest::keyClick(&tabs, Qt::Key_Right);
-  ASSERT_EQ(tabs.currentIndex(), MaterialsPanel::kLumberTab);
+  ASSERT_EQ(tabs.currentIndex(), MaterialsPanel::kPlanTab);
+  waitForFigures();
   EXPECT_TRUE(panel().lumber().isVisible());
   EXPECT_FALSE(panel().table().isVisible());
 
@@ -174,8 +250,10 @@ TEST_F(MaterialsPanelTest, TheLumberTabListsEveryBoardAndFollowsEachRebuild) {
   setParam("WIDTH", 14);
   QTest::mouseClick(actions().materials(), Qt::LeftButton);
   ASSERT_TRUE(panel().lumber().isVisible());
+  waitForFigures();
   EXPECT_EQ(planLines(), expectedPlanLines());
   setParam("DEPTH", 10);
+  waitForFigures();
   EXPECT_EQ(planLines(), expectedPlanLines()) << "refreshed while shown";
   EXPECT_NE(planLines(), defaults);
 }
@@ -201,6 +279,7 @@ TEST_F(MaterialsPanelTest, AFailedWriteSaysSoAndKeepsTheOldFile) {
                                                  (on ? QFile::Permissions() : QFile::WriteOwner));
   };
   if (!lock(true)) GTEST_SKIP() << "this file system cannot make a file immutable";
+  waitForFigures();
   const bool written = panel().exportCsv(path);
   lock(false);
 

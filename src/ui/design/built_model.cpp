@@ -7,13 +7,11 @@
 namespace tindrel::ui {
 
 void buildModel(const model::ShedConfig& record, scene::SceneState& scene, BuiltModel& built) {
-  engine::FramingResult result = engine::buildFraming(record);
-  scene::buildMeshes(result, record, scene, built.meshes);
-  built.estimate = materials::calculateMaterials(result.members, record);
-  built.selectionMeta = result.selectionMeta;
-  built.zEave = result.zEave;
-  built.zRidge = result.zRidge;
-  built.memberList = std::move(result.memberList);
+  built.framing = engine::buildFraming(record);
+  scene::buildMeshes(built.framing, record, scene, built.meshes);
+  // The meshes have what they need of the triangles; the rest of the result is small.
+  built.framing.envelope.entries.clear();
+  built.framing.framing.entries.clear();
 }
 
 }  // namespace tindrel::ui

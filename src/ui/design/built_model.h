@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "engine/framing_result.h"
-#include "engine/member_list.h"
-#include "materials/materials_estimate.h"
 #include "model/record.h"
 #include "scene/scene_assembly.h"
 #include "scene/scene_object.h"
@@ -14,16 +12,14 @@ namespace tindrel::ui {
 
 struct BuiltModel {
   std::vector<scene::SceneObject> meshes;  // the current view's parts, layers applied
-  materials::MaterialsEstimate estimate;   // priced from the new cut list
-  engine::MemberList memberList;           // every piece as cut, for the lumber takeoff
-  engine::SelectionMeta selectionMeta;
-  double zEave = 0;
-  double zRidge = 0;
+  // The framing result without its triangles (the meshes hold those): the member list, the
+  // measured sheet areas, the heights and the selection geometry.
+  engine::FramingResult framing;
 };
 
-// Framing from the record, the meshes of `scene.currentView` with its layer switches (textures
-// come from and go to `scene.textures`), the estimate and the selection geometry. The meshes
-// are refilled in place, so their buffers are reused from one rebuild to the next.
+// Framing from the record, the meshes of `scene.view` with its layer switches (textures come
+// from and go to `scene.textures`) and the selection geometry. The meshes are refilled in place,
+// so their buffers are reused from one rebuild to the next.
 void buildModel(const model::ShedConfig& record, scene::SceneState& scene, BuiltModel& into);
 
 }  // namespace tindrel::ui

@@ -62,7 +62,7 @@ bool DesignController::rebuild() {
   stepsAtBuild_ = document_.history().snapshotsTaken();
   buildModel(record, scene_, model_);
   builtRecord_ = record;
-  geometry_ = selection::SelectionGeometry{model_.selectionMeta, model_.zEave, model_.zRidge};
+  geometry_ = selection::SelectionGeometry{selectionMeta(), zEave(), zRidge()};
   // The outline follows the new geometry; the selection itself stays the snapshot it was.
   updateOutline();
   ++modelRevision_;

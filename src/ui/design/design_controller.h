@@ -46,11 +46,12 @@ class DesignController : public QObject {
 
   // ---- The last rebuild ----------------------------------------------------------------
   const std::vector<scene::SceneObject>& meshes() const { return model_.meshes; }
-  const materials::MaterialsEstimate& estimate() const { return model_.estimate; }
-  const engine::MemberList& memberList() const { return model_.memberList; }
-  const engine::SelectionMeta& selectionMeta() const { return model_.selectionMeta; }
-  double zEave() const { return model_.zEave; }
-  double zRidge() const { return model_.zRidge; }
+  // The framing result without its triangles: member list, sheet areas, heights, openings.
+  const engine::FramingResult& framing() const { return model_.framing; }
+  const engine::MemberList& memberList() const { return model_.framing.memberList; }
+  const engine::SelectionMeta& selectionMeta() const { return model_.framing.selectionMeta; }
+  double zEave() const { return model_.framing.zEave; }
+  double zRidge() const { return model_.framing.zRidge; }
   // Moves with every rebuild, so the drawing side knows when to upload new geometry.
   std::uint64_t modelRevision() const { return modelRevision_; }
 
@@ -96,7 +97,7 @@ class DesignController : public QObject {
   void applyPanelEdit(const PanelEdit& edit);
 
  signals:
-  void rebuilt();           // a new model, estimate and selection geometry
+  void rebuilt();           // a new model and selection geometry
   void layersChanged();     // the view or one or all layer switches changed
   void selectionChanged();  // the current selection changed, or it was made again
   void pictureChanged();    // something visible changed without a rebuild (layers)

@@ -11,11 +11,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "materials/estimate_text.h"
+#include "materials/bill_text.h"
 #include "materials/takeoff_text.h"
-#include "ui/design/design_controller.h"
 #include "ui/materials/lumber_takeoff_view.h"
+#include "ui/materials/materials_job.h"
 #include "ui/materials/panel_table.h"
+#include "ui/materials/prices_dialog.h"
+#include "ui/materials/user_prices.h"
+#include "ui/workspace/qt_text.h"
 #include "ui/workspace/theme.h"
 
 namespace tindrel::ui {
@@ -31,46 +34,68 @@ struct TabExport {
   const char* dialogTitle;
   const char* fileName;
 };
-constexpr TabExport kExports[] = {{"Export materials", "materials.csv"},
+constexpr TabExport kExports[] = {{"Export bill of materials", "materials.csv"},
                                   {"Export lumber takeoff", "lumber.csv"}};
+
+QPushButton* actionButton(const QString& text, const QString& name, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  button->setProperty("panelAction", true);
+  button->setFont(theme::monoFont(12));
+  button->setCursor(Qt::PointingHandCursor);
+  return button;
+}
 
 }  // namespace
 
-MaterialsPanel::MaterialsPanel(DesignController& controller, QWidget* parent)
+MaterialsPanel::MaterialsPanel(MaterialsJob& job, UserPrices& prices, QWidget* parent)
     : FloatingPanel(QStringLiteral("materials-panel"), QStringLiteral("Materials"), kWidth, parent),
-      controller_(controller) {
+      job_(job),
+      prices_(prices) {
   tabs_ = new QTabBar(this);
   tabs_->setObjectName(QStringLiteral("materials-tabs"));
   tabs_->setAccessibleName(QStringLiteral("Materials views"));
   tabs_->setDrawBase(false);
   tabs_->setExpanding(false);
-  tabs_->setUsesScrollButtons(false);  // two short tabs always fit
+  tabs_->setUsesScrollButtons(false);  // a few short tabs always fit
   tabs_->setFont(theme::monoFont(12));
-  tabs_->addTab(QStringLiteral("Estimate"));
-  tabs_->addTab(QStringLiteral("Lumber"));
-  tabs_->setTabToolTip(kEstimateTab, QStringLiteral("Every material, priced"));
-  tabs_->setTabToolTip(kLumberTab, QStringLiteral("The boards to buy and how to cut them"));
+  tabs_->addTab(QStringLiteral("Bill"));
+  tabs_->addTab(QStringLiteral("Cutting plan"));
+  tabs_->setTabToolTip(kBillTab, QStringLiteral("Everything to buy, priced"));
+  tabs_->setTabToolTip(kPlanTab, QStringLiteral("The boards to buy and how to cut them"));
+  updating_ = new QLabel(QStringLiteral("Updating…"), this);
+  updating_->setObjectName(QStringLiteral("materials-updating"));
+  updating_->setProperty("dim", true);
+  updating_->setFont(theme::monoFont(11));
+  updating_->setAccessibleName(QStringLiteral("The figures are being worked out again"));
   QHBoxLayout* tabRow = addFixedRow(RowPlace::aboveBody);
   tabRow->addWidget(tabs_);
   tabRow->addStretch(1);
+  tabRow->addWidget(updating_);
 
-  estimatePage_ = new QWidget(this);
-  auto* estimateLayout = new QVBoxLayout(estimatePage_);
-  estimateLayout->setContentsMargins(0, 0, 0, 0);
-  estimateLayout->setSpacing(2);
+  billPage_ = new QWidget(this);
+  auto* billLayout = new QVBoxLayout(billPage_);
+  billLayout->setContentsMargins(0, 0, 0, 0);
+  billLayout->setSpacing(2);
   table_ = makePanelTable({QStringLiteral("Item"), QStringLiteral("Qty"), QStringLiteral("Unit"),
                            QStringLiteral("Cost")},
-                          estimatePage_);
+                          billPage_);
   table_->setObjectName(QStringLiteral("materials-table"));
-  table_->setAccessibleName(QStringLiteral("Materials estimate"));
-  estimateLayout->addWidget(table_);
-  total_ = new QLabel(estimatePage_);
+  table_->setAccessibleName(QStringLiteral("Bill of materials"));
+  billLayout->addWidget(table_);
+  total_ = new QLabel(billPage_);
   total_->setObjectName(QStringLiteral("materials-total"));
   total_->setFont(theme::monoFont(13, true));
   total_->setAlignment(Qt::AlignRight);
-  estimateLayout->addSpacing(6);
-  estimateLayout->addWidget(total_);
-  bodyLayout()->addWidget(estimatePage_);
+  billLayout->addSpacing(6);
+  billLayout->addWidget(total_);
+  notes_ = new QLabel(billPage_);
+  notes_->setObjectName(QStringLiteral("materials-notes"));
+  notes_->setProperty("dim", true);
+  notes_->setWordWrap(true);
+  notes_->setFont(theme::sansFont(12));
+  billLayout->addWidget(notes_);
+  bodyLayout()->addWidget(billPage_);
 
   lumber_ = new LumberTakeoffView(kPlanLineWidth, this);
   lumber_->hide();
@@ -82,89 +107,106 @@ MaterialsPanel::MaterialsPanel(DesignController& controller, QWidget* parent)
   status_->setProperty("dim", true);
   status_->setWordWrap(true);
   status_->setFont(theme::sansFont(12));
-  export_ = new QPushButton(QStringLiteral("Export CSV…"), this);
-  export_->setObjectName(QStringLiteral("materials-export-btn"));
-  export_->setProperty("panelAction", true);
-  export_->setFont(theme::monoFont(12));
-  export_->setCursor(Qt::PointingHandCursor);
+  pricesButton_ =
+      actionButton(QStringLiteral("Prices…"), QStringLiteral("materials-prices-btn"), this);
+  pricesButton_->setToolTip(QStringLiteral("Your own prices and stock lengths"));
+  export_ =
+      actionButton(QStringLiteral("Export CSV…"), QStringLiteral("materials-export-btn"), this);
   actions->addWidget(status_, 1);
+  actions->addWidget(pricesButton_, 0, Qt::AlignRight | Qt::AlignTop);
   actions->addWidget(export_, 0, Qt::AlignRight | Qt::AlignTop);
 
-  // The tabs come before the body they switch, then the export button.
+  // The tabs come before the body they switch, then the buttons.
   auto* body = findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
   QWidget::setTabOrder(tabs_, body);
-  QWidget::setTabOrder(body, export_);
+  QWidget::setTabOrder(body, pricesButton_);
+  QWidget::setTabOrder(pricesButton_, export_);
 
   connect(tabs_, &QTabBar::currentChanged, this, &MaterialsPanel::showTab);
+  connect(pricesButton_, &QPushButton::clicked, this, &MaterialsPanel::editPrices);
   connect(export_, &QPushButton::clicked, this, &MaterialsPanel::chooseFileAndExport);
-  connect(&controller_, &DesignController::rebuilt, this, [this] {
-    showEstimate();
-    takeoff_.reset();
-    lumberShown_ = false;
-    if (isVisible() && tabs_->currentIndex() == kLumberTab) refreshLumber();
-  });
-  showEstimate();
-  showTab(kEstimateTab);
-}
-
-void MaterialsPanel::showEvent(QShowEvent* event) {
-  FloatingPanel::showEvent(event);
-  if (tabs_->currentIndex() == kLumberTab && !lumberShown_) refreshLumber();
+  connect(&job_, &MaterialsJob::resultReady, this, &MaterialsPanel::showResult);
+  connect(&job_, &MaterialsJob::updatingChanged, this, &MaterialsPanel::showUpdating);
+  showResult();
+  showUpdating(job_.updating());
+  showTab(kBillTab);
 }
 
 void MaterialsPanel::showTab(int tab) {
-  estimatePage_->setVisible(tab == kEstimateTab);
-  lumber_->setVisible(tab == kLumberTab);
+  billPage_->setVisible(tab == kBillTab);
+  lumber_->setVisible(tab == kPlanTab);
   status_->clear();
-  export_->setToolTip(tab == kLumberTab ? QStringLiteral("Save the lumber takeoff as CSV")
-                                        : QStringLiteral("Save the estimate as CSV"));
-  if (tab == kLumberTab && !lumberShown_) {
-    refreshLumber();  // emits contentChanged()
-  } else {
-    emit contentChanged();
-  }
-}
-
-void MaterialsPanel::showEstimate() {
-  const materials::MaterialsEstimate& estimate = controller_.estimate();
-  table_->setRowCount(0);
-  const char* group = nullptr;
-  for (const materials::EstimateRow& row : materials::estimateRows(estimate)) {
-    if (group == nullptr || std::string(group) != row.group) {
-      group = row.group;
-      addGroupHeading(*table_, QString::fromUtf8(group).toUpper());
-    }
-    const int at = table_->rowCount();
-    table_->insertRow(at);
-    table_->setItem(at, kItem, panelCell(QString::fromStdString(row.shown.item), Qt::AlignLeft));
-    table_->setItem(at, kQty,
-                    panelCell(QString::fromStdString(row.shown.quantity), Qt::AlignRight));
-    table_->setItem(at, kUnit, panelCell(priceText(row.unitCost), Qt::AlignRight));
-    table_->setItem(at, kCost, panelCell(priceText(row.cost), Qt::AlignRight));
-  }
-  fitTableHeight(*table_);
-  total_->setText(QStringLiteral("Total  ") + priceText(estimate.totalCost));
-  // The body's layout holds the page's size from before: it asks again.
-  estimatePage_->updateGeometry();
-}
-
-const materials::Takeoff& MaterialsPanel::takeoff() {
-  if (!takeoff_) takeoff_ = materials::makeTakeoff(controller_.memberList());
-  return *takeoff_;
-}
-
-void MaterialsPanel::refreshLumber() {
-  lumber_->showTakeoff(takeoff());
-  lumberShown_ = true;
+  export_->setToolTip(tab == kPlanTab ? QStringLiteral("Save the lumber takeoff as CSV")
+                                      : QStringLiteral("Save the bill of materials as CSV"));
   emit contentChanged();
 }
 
-std::string MaterialsPanel::shownCsv() {
-  return tabs_->currentIndex() == kLumberTab ? materials::formatTakeoffCsv(takeoff())
-                                             : materials::formatEstimateCsv(controller_.estimate());
+void MaterialsPanel::showUpdating(bool updating) {
+  updating_->setVisible(updating);
+  export_->setEnabled(!updating);
+}
+
+void MaterialsPanel::showResult() {
+  table_->setRowCount(0);
+  const auto& result = job_.result();
+  if (!result) {
+    total_->clear();
+    notes_->clear();
+    return;
+  }
+  const materials::BillOfMaterials& bill = result->bill;
+  std::optional<materials::BillGroup> group;
+  for (const materials::BillLine& line : bill.lines) {
+    if (group != line.group) {
+      group = line.group;
+      addGroupHeading(*table_, qs(materials::billGroupName(line.group)).toUpper());
+    }
+    const int at = table_->rowCount();
+    table_->insertRow(at);
+    QTableWidgetItem* item = panelCell(qs(line.item), Qt::AlignLeft);
+    item->setToolTip(qs(line.basis));
+    table_->setItem(at, kItem, item);
+    table_->setItem(
+        at, kQty, panelCell(qs(materials::quantityText(line.quantity, line.unit)), Qt::AlignRight));
+    table_->setItem(at, kUnit, panelCell(priceText(line.unitPrice), Qt::AlignRight));
+    table_->setItem(at, kCost, panelCell(priceText(line.cost), Qt::AlignRight));
+  }
+  fitTableHeight(*table_);
+  total_->setText(QStringLiteral("Total  ") + qs(materials::moneyText(bill.total, bill.currency)));
+  QStringList notes;
+  for (const std::string& note : materials::billNotes(bill)) notes << qs(note);
+  notes_->setText(notes.join('\n'));
+  notes_->setVisible(!notes.isEmpty());
+  lumber_->showTakeoff(result->takeoff);
+  // The body's layout holds the page's size from before: it asks again.
+  billPage_->updateGeometry();
+  emit contentChanged();
+}
+
+void MaterialsPanel::editPrices() {
+  auto* dialog = new PricesDialog(prices_.list(), window());
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &PricesDialog::accepted, this, [this, dialog] {
+    if (!prices_.set(dialog->priceList())) {
+      status_->setText(QStringLiteral("Your prices could not be kept in your profile."));
+    }
+  });
+  dialog->open();
+}
+
+std::string MaterialsPanel::shownCsv() const {
+  const auto& result = job_.result();
+  if (!result) return {};
+  return tabs_->currentIndex() == kPlanTab ? materials::formatTakeoffCsv(result->takeoff)
+                                           : materials::formatBillCsv(result->bill);
 }
 
 bool MaterialsPanel::exportCsv(const QString& path) {
+  if (job_.updating() || !job_.result()) {
+    // The figures shown are not the design's yet: saving them would mislead.
+    status_->setText(QStringLiteral("The figures are still being worked out; try again."));
+    return false;
+  }
   const std::string csv = shownCsv();
   QSaveFile file(path);
   const bool written =
@@ -181,7 +223,7 @@ bool MaterialsPanel::exportCsv(const QString& path) {
 }
 
 void MaterialsPanel::chooseFileAndExport() {
-  const TabExport& shown = kExports[tabs_->currentIndex() == kLumberTab ? 1 : 0];
+  const TabExport& shown = kExports[tabs_->currentIndex() == kPlanTab ? 1 : 0];
   const QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8(shown.dialogTitle),
                                                     QString::fromUtf8(shown.fileName),
                                                     QStringLiteral("CSV files (*.csv)"));

@@ -1,13 +1,14 @@
 #pragma once
-// The materials panel ("materials-panel"), in two tabs. "Estimate": the estimate of the last
-// rebuild as a table of Item, Qty, Unit and Cost grouped as lumber, sheets, roofing, trim and
-// hardware, the total below it. "Lumber": the takeoff a builder shops and cuts from (see
-// LumberTakeoffView). "Export CSV…" saves the shown tab as the same CSV the command line
-// prints for this design (`estimate --format csv`, `takeoff --format csv`).
-#include <optional>
+// The materials panel ("materials-panel"), in tabs. "Bill": everything to buy for the design,
+// grouped, each line with its quantity, unit price and cost, the total at the bottom. "Cutting
+// plan": the boards to buy per size and length and how to cut each (see LumberTakeoffView).
+// Both are the bill and takeoff `tindrel estimate` and `tindrel takeoff` print, worked out off
+// the interface thread (MaterialsJob): while a newer one is on its way the panel says so.
+// "Prices…" edits the prices in use; "Export CSV…" saves the shown tab as the command line
+// prints it.
+#include <QString>
 #include <string>
 
-#include "materials/takeoff.h"
 #include "ui/workspace/floating_panel.h"
 
 class QLabel;
@@ -17,21 +18,25 @@ class QTableWidget;
 
 namespace tindrel::ui {
 
-class DesignController;
 class LumberTakeoffView;
+class MaterialsJob;
+class UserPrices;
 
 class MaterialsPanel : public FloatingPanel {
   Q_OBJECT
 
  public:
   static constexpr int kWidth = 400;
-  enum Tab { kEstimateTab, kLumberTab };
+  enum Tab { kBillTab, kPlanTab };
 
-  explicit MaterialsPanel(DesignController& controller, QWidget* parent = nullptr);
+  // Both must outlive the panel.
+  MaterialsPanel(MaterialsJob& job, UserPrices& prices, QWidget* parent = nullptr);
 
   // Writes the shown tab's CSV to `path` through a temporary file that replaces it only once
   // complete, so a failed write leaves an existing file as it was. The panel says how it went.
   bool exportCsv(const QString& path);
+  // Shows the price table; the prices it accepts go in use at once.
+  void editPrices();
 
   QTabBar& tabs() { return *tabs_; }
   QTableWidget& table() { return *table_; }
@@ -40,31 +45,28 @@ class MaterialsPanel : public FloatingPanel {
   QLabel& status() { return *status_; }
 
  signals:
-  // The body's content changed its height (another tab, a new takeoff): the window refits.
+  // The body's content changed its height (another tab, a new result): the window refits.
   void contentChanged();
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
-  void showEstimate();
-  void refreshLumber();
+  void showResult();
+  void showUpdating(bool updating);
   void showTab(int tab);
-  const materials::Takeoff& takeoff();
-  std::string shownCsv();
+  std::string shownCsv() const;
   void chooseFileAndExport();
 
-  DesignController& controller_;
+  MaterialsJob& job_;
+  UserPrices& prices_;
   QTabBar* tabs_;
-  QWidget* estimatePage_;
+  QWidget* billPage_;
   QTableWidget* table_;
   QLabel* total_;
+  QLabel* notes_;
   LumberTakeoffView* lumber_;
+  QLabel* updating_;
+  QPushButton* pricesButton_;
   QPushButton* export_;
   QLabel* status_;
-  // Worked out from the last rebuild only when the Lumber tab shows it or it is exported.
-  std::optional<materials::Takeoff> takeoff_;
-  bool lumberShown_ = false;  // the tab shows the current takeoff
 };
 
 }  // namespace tindrel::ui

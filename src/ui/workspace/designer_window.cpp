@@ -18,7 +18,9 @@
 #include "ui/designs/designs_session.h"
 #include "ui/designs/export_actions.h"
 #include "ui/designs/name_bar.h"
+#include "ui/materials/materials_job.h"
 #include "ui/materials/materials_panel.h"
+#include "ui/materials/user_prices.h"
 #include "ui/popovers/picker_panel_content.h"
 #include "ui/popovers/picker_slot.h"
 #include "ui/popovers/ref_menu.h"
@@ -116,7 +118,9 @@ void DesignerWindow::buildPanels(const WorkspaceServices& services) {
   customizeButton_->setCursor(Qt::PointingHandCursor);
 
   layers_ = new LayersPanel(controller_, workspace_);
-  materials_ = new MaterialsPanel(controller_, workspace_);
+  prices_ = new UserPrices(services.store, this);
+  materialsJob_ = new MaterialsJob(controller_, *prices_, this);
+  materials_ = new MaterialsPanel(*materialsJob_, *prices_, workspace_);
   config_ = new FloatingPanel(QStringLiteral("config-panel"), QStringLiteral("Picker"),
                               kConfigPanelWidth, workspace_);
   selection_ = new SelectionPanel(view_->controls(), workspace_);

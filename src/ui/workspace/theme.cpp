@@ -84,11 +84,23 @@ QScrollBar::handle:vertical { background: %5; border-radius: 3px; min-height: 24
 QScrollBar::add-line, QScrollBar::sub-line, QScrollBar::add-page, QScrollBar::sub-page {
   background: none; height: 0px; }
 QToolTip { background: %6; color: %3; border: 1px solid %5; }
+QDialog { background: %6; }
+QDialog QLineEdit { color: %3; background: rgba(255, 255, 255, 15); border: 1px solid %5;
+                    border-radius: 6px; padding: 3px 6px; }
+QDialog QLineEdit:focus { border-color: %9; }
+QDialog QPushButton { color: %7; background: transparent; border: 1px solid %5;
+                      border-radius: 8px; padding: 6px 12px; }
+QDialog QPushButton:hover, QDialog QPushButton:default { border-color: %9; }
+QDialog QTableWidget { gridline-color: %5; }
+QDialog QTableCornerButton::section { background: transparent; border: none; }
+QDialog QTableWidget::item:selected { background: %11; color: %3; }
+QDialog QHeaderView::section:vertical { border-bottom: none; color: %8; }
+QDialogButtonBox { dialogbuttonbox-buttons-have-icons: 0; }
 )")
       .arg(css(kWindowBackground), css(kViewportBackground), css(kText), css(kPanelBackground),
            css(kBorder), css(kSolidPanelBackground), css(kAccent), css(kDimText),
            css(kBrightBorder))
-      .arg(css(kTextOnAccent));
+      .arg(css(kTextOnAccent), css(kAccentGlow));
 }
 
 void applyPopoverLook(QWidget* root) {
