@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "scene/hex_color.h"
 #include "scene/part_table.h"
 
 namespace tindrel::scene {
@@ -57,13 +58,6 @@ std::optional<std::uint32_t> designColor(const model::ShedConfig& record, std::s
   return parseHexColorValue(*value);
 }
 
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 }  // namespace
 
 std::optional<std::uint32_t> ColorScheme::colorOf(engine::PartName part) const {
@@ -83,24 +77,6 @@ const ColorScheme* findColorScheme(std::string_view name) {
     if (scheme.name == name) return &scheme;
   }
   return nullptr;
-}
-
-std::optional<std::uint32_t> parseHexColor(std::string_view text) {
-  std::string digits(text);
-  if (const auto hash = digits.find('#'); hash != std::string::npos) digits.erase(hash, 1);
-  if (digits.empty() || digits.size() > 6) return std::nullopt;
-  std::uint32_t value = 0;
-  for (const char c : digits) {
-    const int d = hexDigit(c);
-    if (d < 0) return std::nullopt;
-    value = value * 16 + static_cast<std::uint32_t>(d);
-  }
-  return value;
-}
-
-std::optional<std::uint32_t> parseHexColorValue(const model::Json& value) {
-  if (!value.is_string()) return std::nullopt;
-  return parseHexColor(std::string_view(value.get_ref<const std::string&>()));
 }
 
 std::string_view ordinaryPartName(std::string_view partName) {

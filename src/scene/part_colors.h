@@ -36,12 +36,6 @@ inline constexpr std::array<ColorScheme, 3> COLOR_SCHEMES = {{
 
 const ColorScheme* findColorScheme(std::string_view name);
 
-// Removes the first "#" and reads the rest as 1 to 6 hexadecimal digits; anything else
-// gives none.
-std::optional<std::uint32_t> parseHexColor(std::string_view text);
-// The same for a value of the record: a value that is not text gives none.
-std::optional<std::uint32_t> parseHexColorValue(const model::Json& value);
-
 // Doors and windows set in a gable end look exactly like their ordinary counterparts
 // (gable_door_rails like door_rails, gable_window_glass like window_glass); every other name
 // is returned unchanged.

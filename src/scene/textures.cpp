@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "scene/background_priority.h"
+#include "scene/hex_color.h"
 
 namespace tindrel::scene {
 
@@ -25,28 +26,9 @@ class UnitRandom {
   std::uniform_real_distribution<double> dist_{0.0, 1.0};
 };
 
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// "#rrggbb" in either letter case; anything else is not a colour we can paint with.
-std::optional<QColor> readHexColor(std::string_view text) {
-  if (text.size() != 7 || text[0] != '#') return std::nullopt;
-  std::array<int, 3> rgb{};
-  for (std::size_t i = 0; i < 3; ++i) {
-    const int hi = hexDigit(text[1 + i * 2]);
-    const int lo = hexDigit(text[2 + i * 2]);
-    if (hi < 0 || lo < 0) return std::nullopt;
-    rgb[i] = hi * 16 + lo;
-  }
-  return QColor(rgb[0], rgb[1], rgb[2]);
-}
-
+// A colour that cannot be read paints in the texture's own default.
 QColor baseColorOr(std::string_view base, std::string_view fallback) {
-  return readHexColor(base).value_or(*readHexColor(fallback));
+  return QColor::fromRgb(parseHexColor(base).value_or(*parseHexColor(fallback)));
 }
 
 QColor withAlpha(int r, int g, int b, double alpha) {

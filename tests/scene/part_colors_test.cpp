@@ -9,6 +9,7 @@
 
 #include "engine/part_name.h"
 #include "model/catalog.h"
+#include "scene/hex_color.h"
 #include "scene/layers.h"
 
 namespace tindrel::scene {
@@ -16,15 +17,16 @@ namespace {
 
 using model::Json;
 
-TEST(ParseHexColor, ReadsHexDigitsAfterTheHash) {
+TEST(ParseHexColor, ReadsSixOrThreeHexDigits) {
   struct Case {
     std::string text;
     std::optional<std::uint32_t> expected;
   };
   const std::vector<Case> cases = {
-      {"#c8a06a", 0xc8a06a},     {"#C8A06A", 0xc8a06a},      {"c8a06a", 0xc8a06a},
-      {"#abc", 0xabc},           {"", std::nullopt},         {"#", std::nullopt},
-      {"#gg0000", std::nullopt}, {"#1234567", std::nullopt},
+      {"#c8a06a", 0xc8a06a},   {"#C8A06A", 0xc8a06a},     {"c8a06a", 0xc8a06a},
+      {"#abc", 0xaabbcc},      {"ABC", 0xaabbcc},         {"", std::nullopt},
+      {"#", std::nullopt},     {"#gg0000", std::nullopt}, {"#1234567", std::nullopt},
+      {"#1234", std::nullopt}, {"red", std::nullopt},     {" #c8a06a ", 0xc8a06a},
   };
   for (const auto& c : cases) EXPECT_EQ(parseHexColor(c.text), c.expected) << c.text;
 

@@ -9,6 +9,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "scene/hex_color.h"
 #include "ui/workspace/qt_text.h"
 #include "ui/workspace/theme.h"
 
@@ -31,12 +32,11 @@ QLabel* makeSwatch(const QString& hex, QWidget* parent) {
   return swatch;
 }
 
-// "#RRGGBB", "rrggbb" → "#rrggbb"; nothing for anything else.
-std::optional<std::string> normalisedHex(QString text) {
-  text = text.trimmed();
-  if (!text.startsWith('#')) text.prepend('#');
-  if (text.size() != 7 || !QColor::isValidColorName(text)) return std::nullopt;
-  return text.toLower().toStdString();
+// "#RRGGBB", "rrggbb", "#rgb" → "#rrggbb"; nothing for anything else.
+std::optional<std::string> normalisedHex(const QString& text) {
+  const auto rgb = scene::parseHexColor(text.toStdString());
+  if (!rgb) return std::nullopt;
+  return scene::hexColorText(*rgb);
 }
 
 }  // namespace
