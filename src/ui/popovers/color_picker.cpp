@@ -73,9 +73,15 @@ void ColorPicker::addCustomRow() {
   customField_->setValidator(new QRegularExpressionValidator(
       QRegularExpression(QStringLiteral("#?[0-9a-fA-F]{0,6}")), customField_));
   customField_->setFixedWidth(90);
-  // A complete code takes effect as it is typed, like a dialog reporting its colour.
+  // A complete code takes effect as it is typed, like a dialog reporting its colour; only a
+  // six-digit one, since "#12a" may be on its way to "#12ab34". A short code counts once the
+  // field is left.
   connect(customField_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    if (text.trimmed().remove('#').size() != 6) return;
     if (auto hex = normalisedHex(text)) choose(*hex);
+  });
+  connect(customField_, &QLineEdit::editingFinished, this, [this] {
+    if (auto hex = normalisedHex(customField_->text())) choose(*hex);
   });
   row->addWidget(customField_);
 
