@@ -34,10 +34,11 @@ TextFileRead readTextFile(const std::string& path, std::size_t maxBytes,
     return result;
   }
   std::error_code ignored;
-  // A folder opens as a stream that reads as empty: say what it is instead.
+  // A folder opens as a stream that reads as empty: it is refused as unreadable instead.
+  const bool folder = std::filesystem::is_directory(path, ignored);
   std::ifstream in;
-  if (!std::filesystem::is_directory(path, ignored)) in.open(path, std::ios::binary);
-  if (!in || !readAtMost(in, maxBytes + 1, text)) {
+  if (!folder) in.open(path, std::ios::binary);
+  if (folder || !in || !readAtMost(in, maxBytes + 1, text)) {
     result.error = path + ": cannot read the file";
     return result;
   }
