@@ -25,7 +25,7 @@ int runRenderCommand(const model::ShedConfig& record, const RenderOptions& optio
 
 // Writes the building plans as a PDF file; problems go to `err`.
 int runPlansCommand(const model::ShedConfig& record, const PlansOptions& options,
-                    std::ostream& err);
+                    const materials::PriceList& prices, std::ostream& err);
 // Writes the 3D model of the view as a binary glTF file; problems go to `err`.
 int runExportCommand(const model::ShedConfig& record, const ExportOptions& options,
                      std::ostream& err);
