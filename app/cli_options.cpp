@@ -16,9 +16,16 @@ struct FormatName {
 
 // Each command's options, and the names its --format takes. Every headless command reads
 // --prices, so that one invocation style works everywhere, and --help.
+// What a command's positional words are.
+enum class Reads {
+  nothing,
+  design,   // FILE|-, with --template and --raw
+  cutList,  // LIST.csv
+};
+
 struct CommandSpec {
   std::string name;
-  bool readsDesign;  // FILE|-, --template and --raw
+  Reads reads;
   std::vector<OptionSpec> options;
   std::vector<FormatName> formats;  // empty: no --format
 };
@@ -28,23 +35,23 @@ const std::vector<FormatName> kTableCsvJson = {
 
 const std::vector<CommandSpec>& commandSpecs() {
   static const std::vector<CommandSpec> specs = {
-      {"estimate", true, {{"basic", false}}, kTableCsvJson},
-      {"takeoff", true, {{"kerf", true}}, kTableCsvJson},
-      {"framing", true, {}, {}},
+      {"estimate", Reads::design, {{"basic", false}}, kTableCsvJson},
+      {"takeoff", Reads::design, {{"kerf", true}}, kTableCsvJson},
+      {"framing", Reads::design, {}, {}},
       {"render",
-       true,
+       Reads::design,
        {{"view", true}, {"cam", true}, {"size", true}, {"hide", true}, {"seed", true}, {"o", true}},
        {}},
-      {"plans", true, {{"paper", true}, {"o", true}}, {}},
-      {"export", true, {{"view", true}, {"o", true}}, {}},
-      {"check", true, {}, {{"table", OutputFormat::table}, {"json", OutputFormat::json}}},
-      {"prices", false, {}, {}},
+      {"plans", Reads::design, {{"paper", true}, {"o", true}}, {}},
+      {"export", Reads::design, {{"view", true}, {"o", true}}, {}},
+      {"check", Reads::design, {}, {{"table", OutputFormat::table}, {"json", OutputFormat::json}}},
+      {"prices", Reads::nothing, {}, {}},
       {"cutplan",
-       false,
+       Reads::cutList,
        {{"stock", true}, {"kerf", true}, {"min-offcut", true}, {"offcuts", true}},
        kTableCsvJson},
       {"span",
-       false,
+       Reads::nothing,
        {{"member", true},
         {"species", true},
         {"grade", true},
@@ -68,7 +75,7 @@ const CommandSpec* findCommand(const std::string& name) {
 
 std::vector<OptionSpec> optionsOf(const CommandSpec& command) {
   std::vector<OptionSpec> options = command.options;
-  if (command.readsDesign) {
+  if (command.reads == Reads::design) {
     options.push_back({"raw", false});
     options.push_back({"template", true});
   }
@@ -238,21 +245,11 @@ bool readTakeoff(const ParsedOptions& parsed, CommandLine& line, std::string& er
   return true;
 }
 
-bool readCutPlan(const ParsedOptions& parsed, CutPlanOptions& cutPlan, std::string& error) {
-  if (parsed.positional.empty()) {
-    error = "cutplan needs a cut list LIST.csv";
-    return false;
-  }
-  if (parsed.positional.size() > 1) {
-    error = "only one cut list may be given, not also '" + parsed.positional[1] + "'";
-    return false;
-  }
-  cutPlan.listPath = parsed.positional.front();
+void readCutPlan(const ParsedOptions& parsed, CutPlanOptions& cutPlan) {
   cutPlan.stock = parsed.value("stock");
   cutPlan.kerf = parsed.value("kerf");
   cutPlan.minOffcut = parsed.value("min-offcut");
   cutPlan.offcutsPath = parsed.value("offcuts");
-  return true;
 }
 
 bool readSpan(const ParsedOptions& parsed, structure::SpanQuery& span, std::string& error) {
@@ -275,20 +272,33 @@ bool readSpan(const ParsedOptions& parsed, structure::SpanQuery& span, std::stri
   return true;
 }
 
-bool readDesignSource(const CommandSpec& command, const ParsedOptions& parsed, CommandLine& line,
-                      std::string& error) {
-  if (!command.readsDesign) {
-    if (!parsed.positional.empty() && command.name != "cutplan") {
-      error = "unexpected argument '" + parsed.positional.front() + "' for " + command.name;
+bool readPositional(const CommandSpec& command, const ParsedOptions& parsed, CommandLine& line,
+                    std::string& error) {
+  const std::vector<std::string>& words = parsed.positional;
+  switch (command.reads) {
+    case Reads::nothing:
+      if (words.empty()) return true;
+      error = "unexpected argument '" + words.front() + "' for " + command.name;
       return false;
-    }
-    return true;
+    case Reads::cutList:
+      if (words.empty()) {
+        error = "cutplan needs a cut list LIST.csv";
+        return false;
+      }
+      if (words.size() > 1) {
+        error = "only one cut list may be given, not also '" + words[1] + "'";
+        return false;
+      }
+      line.cutPlan.listPath = words.front();
+      return true;
+    case Reads::design:
+      break;
   }
-  if (parsed.positional.size() > 1) {
-    error = "only one design file may be given, not also '" + parsed.positional[1] + "'";
+  if (words.size() > 1) {
+    error = "only one design file may be given, not also '" + words[1] + "'";
     return false;
   }
-  if (!parsed.positional.empty()) line.source.file = parsed.positional.front();
+  if (!words.empty()) line.source.file = words.front();
   line.source.templateId = parsed.value("template");
   line.source.raw = parsed.isSet("raw");
   return true;
@@ -301,21 +311,12 @@ bool readCommandOptions(const ParsedOptions& parsed, CommandLine& line, std::str
   if (c == "render") return readRender(parsed, line.render, error);
   if (c == "plans") return readPlans(parsed, line.plans, error);
   if (c == "export") return readExport(parsed, line.exportModel, error);
-  if (c == "cutplan") return readCutPlan(parsed, line.cutPlan, error);
+  if (c == "cutplan") readCutPlan(parsed, line.cutPlan);
   if (c == "span") return readSpan(parsed, line.span, error);
   return true;
 }
 
 }  // namespace
-
-const std::vector<std::string>& commandNames() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> list;
-    for (const CommandSpec& spec : commandSpecs()) list.push_back(spec.name);
-    return list;
-  }();
-  return names;
-}
 
 bool isCommandName(const std::string& word) {
   return findCommand(word) != nullptr;
@@ -336,7 +337,7 @@ std::optional<CommandLine> parseCommandLine(const std::string& command,
   line.help = parsed->isSet("help") || parsed->isSet("h");
   if (line.help) return line;
   line.pricesPath = parsed->value("prices");
-  if (!readDesignSource(*spec, *parsed, line, error.message) ||
+  if (!readPositional(*spec, *parsed, line, error.message) ||
       !readFormat(*spec, *parsed, line, error.message) ||
       !readCommandOptions(*parsed, line, error.message)) {
     return std::nullopt;

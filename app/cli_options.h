@@ -49,7 +49,7 @@ struct CutPlanOptions {
 };
 
 struct CommandLine {
-  std::string command;  // one of commandNames()
+  std::string command;  // "estimate", "takeoff", … as typed: isCommandName(command)
   bool help = false;    // --help after the command: the usage, nothing else
   DesignSource source;
   OutputFormat format = OutputFormat::table;
@@ -67,8 +67,7 @@ struct UsageError {
   std::string message;
 };
 
-// The headless subcommands, in the order the usage lists them.
-const std::vector<std::string>& commandNames();
+// Whether `word` names a headless subcommand.
 bool isCommandName(const std::string& word);
 
 // Parses the arguments after the subcommand name; a UsageError names what is wrong.
