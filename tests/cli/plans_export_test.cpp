@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "cli/run_command.h"
 #include "engine/framing.h"
 #include "materials/takeoff_text.h"
 #include "model/catalog.h"
 #include "model/record.h"
 #include "plans/plans_document.h"
+#include "cli/run_command.h"
 
 namespace {
 
