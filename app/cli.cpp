@@ -7,20 +7,40 @@
 #include "commands.h"
 #include "design_input.h"
 #include "exit_status.h"
+#include "price_file.h"
 
 namespace tindrel::app {
 
 namespace {
 
-bool isSubcommand(const std::string& word) {
-  return word == "estimate" || word == "takeoff" || word == "framing" || word == "render" ||
-         word == "plans" || word == "export";
-}
-
 int usageFailure(std::ostream& err, const std::string& message) {
   err << "tindrel: " << message << "\n\n" << usageText();
   return kExitUsage;
 }
+
+int inputFailure(std::ostream& err, const std::string& message) {
+  err << "tindrel: " << message << '\n';
+  return kExitBadInput;
+}
+
+int runDesignCommand(const CommandLine& line, const materials::PriceList& prices, std::istream& in,
+                     std::ostream& out, std::ostream& err) {
+  std::string error;
+  const auto design = loadDesign(line.source, in, error, err);
+  if (!design) return inputFailure(err, error);
+  const model::ShedConfig& record = design->record;
+  const std::string& command = line.command;
+  if (command == "estimate") {
+    return runEstimateCommand(record, line.format, line.basicEstimate, prices, out);
+  }
+  if (command == "takeoff") return runTakeoffCommand(record, line.format, line.kerf, prices, out);
+  if (command == "framing") return runFramingCommand(record, out);
+  if (command == "check") return runCheckCommand(record, line.format, out);
+  if (command == "plans") return runPlansCommand(record, line.plans, prices, err);
+  if (command == "export") return runExportCommand(record, line.exportModel, err);
+  return runRenderCommand(record, line.render, err);
+}
+
 }  // namespace
 
 int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
@@ -35,27 +55,26 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
     out << "tindrel " << TINDREL_VERSION << '\n';
     return kExitOk;
   }
-  if (!isSubcommand(first)) return kRunDesigner;
+  if (!isCommandName(first)) return kRunDesigner;
 
   UsageError usage;
   const auto line =
       parseCommandLine(first, std::vector<std::string>(args.begin() + 1, args.end()), usage);
   if (!line) return usageFailure(err, usage.message);
-
-  std::string error;
-  const auto design = loadDesign(line->source, in, error, err);
-  if (!design) {
-    err << "tindrel: " << error << '\n';
-    return kExitBadInput;
+  if (line->help) {
+    out << usageText();
+    return kExitOk;
   }
-  if (line->command == "estimate") return runEstimateCommand(design->record, line->format, out);
-  if (line->command == "takeoff") {
-    return runTakeoffCommand(design->record, line->format, line->kerf, out);
+  // The planner reads the price file's currency itself, naming the file in its messages.
+  if (line->command == "cutplan") {
+    return runCutPlanCommand(line->cutPlan, line->pricesPath, line->format, in, out, err);
   }
-  if (line->command == "framing") return runFramingCommand(design->record, out);
-  if (line->command == "plans") return runPlansCommand(design->record, line->plans, err);
-  if (line->command == "export") return runExportCommand(design->record, line->exportModel, err);
-  return runRenderCommand(design->record, line->render, err);
+  // Every other command reads the price file, so a bad one is said wherever it is given.
+  const PricesRead prices = loadPrices(line->pricesPath);
+  if (!prices.list) return inputFailure(err, prices.error);
+  if (line->command == "prices") return runPricesCommand(*prices.list, out);
+  if (line->command == "span") return runSpanCommand(line->span, line->format, out);
+  return runDesignCommand(*line, *prices.list, in, out, err);
 }
 
 }  // namespace tindrel::app

@@ -1,272 +1,295 @@
 #include "cli_options.h"
 
-#include <charconv>
-#include <cmath>
-
-#include "model/catalog.h"
-#include "scene/layers.h"
+#include "option_values.h"
+#include "parsed_options.h"
 
 namespace tindrel::app {
 
 namespace {
 
-bool parseSize(const std::string& text, int& width, int& height) {
-  const auto x = text.find('x');
-  if (x == std::string::npos) return false;
-  const char* begin = text.data();
-  const char* end = text.data() + text.size();
-  int w = 0, h = 0;
-  const auto r1 = std::from_chars(begin, begin + x, w);
-  const auto r2 = std::from_chars(begin + x + 1, end, h);
-  if (r1.ec != std::errc() || r1.ptr != begin + x) return false;
-  if (r2.ec != std::errc() || r2.ptr != end) return false;
-  // A picture larger than this would not fit an offscreen buffer anyway.
-  if (w < 1 || h < 1 || w > 8192 || h > 8192) return false;
-  width = w;
-  height = h;
-  return true;
+struct FormatName {
+  const char* name;
+  OutputFormat format;
+};
+
+// Each command's options, and the names its --format takes. Every headless command reads
+// --prices, so that one invocation style works everywhere, and --help.
+// What a command's positional words are.
+enum class Reads {
+  nothing,
+  design,   // FILE|-, with --template and --raw
+  cutList,  // LIST.csv
+};
+
+struct CommandSpec {
+  std::string name;
+  Reads reads;
+  std::vector<OptionSpec> options;
+  std::vector<FormatName> formats;  // empty: no --format
+};
+
+const std::vector<FormatName> kTableCsvJson = {
+    {"table", OutputFormat::table}, {"csv", OutputFormat::csv}, {"json", OutputFormat::json}};
+
+const std::vector<CommandSpec>& commandSpecs() {
+  static const std::vector<CommandSpec> specs = {
+      {"estimate", Reads::design, {{"basic", false}}, kTableCsvJson},
+      {"takeoff", Reads::design, {{"kerf", true}}, kTableCsvJson},
+      {"framing", Reads::design, {}, {}},
+      {"render",
+       Reads::design,
+       {{"view", true}, {"cam", true}, {"size", true}, {"hide", true}, {"seed", true}, {"o", true}},
+       {}},
+      {"plans", Reads::design, {{"paper", true}, {"o", true}}, {}},
+      {"export", Reads::design, {{"view", true}, {"o", true}}, {}},
+      {"check", Reads::design, {}, {{"table", OutputFormat::table}, {"json", OutputFormat::json}}},
+      {"prices", Reads::nothing, {}, {}},
+      {"cutplan",
+       Reads::cutList,
+       {{"stock", true}, {"kerf", true}, {"min-offcut", true}, {"offcuts", true}},
+       kTableCsvJson},
+      {"span",
+       Reads::nothing,
+       {{"member", true},
+        {"species", true},
+        {"grade", true},
+        {"size", true},
+        {"spacing", true},
+        {"live", true},
+        {"dead", true},
+        {"snow", true},
+        {"deflection", true}},
+       {{"text", OutputFormat::table}, {"json", OutputFormat::json}}},
+  };
+  return specs;
 }
 
-bool parseSeed(const std::string& text, std::uint32_t& seed) {
-  const char* end = text.data() + text.size();
-  std::uint32_t value = 0;
-  const auto r = std::from_chars(text.data(), end, value);
-  if (r.ec != std::errc() || r.ptr != end || text.empty()) return false;
-  seed = value;
-  return true;
+const CommandSpec* findCommand(const std::string& name) {
+  for (const CommandSpec& spec : commandSpecs()) {
+    if (spec.name == name) return &spec;
+  }
+  return nullptr;
 }
 
-bool parseKerf(const std::string& text, double& kerf) {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto r = std::from_chars(text.data(), end, value);
-  if (r.ec != std::errc() || r.ptr != end || !std::isfinite(value)) return false;
-  if (value < 0 || value > 1) return false;
-  kerf = value;
-  return true;
+std::vector<OptionSpec> optionsOf(const CommandSpec& command) {
+  std::vector<OptionSpec> options = command.options;
+  if (command.reads == Reads::design) {
+    options.push_back({"raw", false});
+    options.push_back({"template", true});
+  }
+  if (!command.formats.empty()) options.push_back({"format", true});
+  options.push_back({"prices", true});
+  options.push_back({"help", false});
+  options.push_back({"h", false});
+  return options;
 }
 
-std::vector<std::string> splitCommas(const std::string& text) {
-  std::vector<std::string> parts;
-  std::string current;
-  for (const char c : text) {
-    if (c == ',') {
-      if (!current.empty()) parts.push_back(current);
-      current.clear();
-    } else {
-      current += c;
+std::string formatChoices(const std::vector<FormatName>& formats) {
+  std::string text;
+  for (std::size_t i = 0; i < formats.size(); ++i) {
+    if (i > 0) text += i + 1 == formats.size() ? " or " : ", ";
+    text += formats[i].name;
+  }
+  return text;
+}
+
+bool readFormat(const CommandSpec& command, const ParsedOptions& parsed, CommandLine& line,
+                std::string& error) {
+  const auto given = parsed.value("format");
+  if (!given) return true;
+  for (const FormatName& f : command.formats) {
+    if (*given == f.name) {
+      line.format = f.format;
+      return true;
     }
   }
-  if (!current.empty()) parts.push_back(current);
-  return parts;
+  error = "unknown format '" + *given + "' (use " + formatChoices(command.formats) + ")";
+  return false;
+}
+
+bool readView(const ParsedOptions& parsed, std::string& view, std::string& error) {
+  const auto given = parsed.value("view");
+  if (!given) return true;
+  if (*given != "envelope" && *given != "framing") {
+    error = "unknown view '" + *given + "' (use envelope or framing)";
+    return false;
+  }
+  view = *given;
+  return true;
+}
+
+bool readRender(const ParsedOptions& parsed, RenderOptions& render, std::string& error) {
+  if (!readView(parsed, render.view, error)) return false;
+  if (const auto cam = parsed.value("cam")) {
+    render.cam = model::parseCam(*cam);
+    if (!render.cam) {
+      error = "--cam needs six finite numbers x,y,z,tx,ty,tz, not '" + *cam + "'";
+      return false;
+    }
+    if (auto refusal = camRefusal(*render.cam, *cam)) {
+      error = std::move(*refusal);
+      return false;
+    }
+  }
+  if (const auto size = parsed.value("size");
+      size && !parseSize(*size, render.width, render.height)) {
+    error = "--size needs WIDTHxHEIGHT in pixels (1 to 8192), not '" + *size + "'";
+    return false;
+  }
+  if (const auto it = parsed.values.find("hide"); it != parsed.values.end()) {
+    for (const std::string& list : it->second) {
+      for (auto& layer : splitCommas(list)) render.hiddenLayers.push_back(layer);
+    }
+  }
+  if (const auto seedText = parsed.value("seed")) {
+    std::uint32_t seed = 0;
+    if (!parseSeed(*seedText, seed)) {
+      error = "--seed needs a whole number from 0 to 4294967295, not '" + *seedText + "'";
+      return false;
+    }
+    render.seed = seed;
+  }
+  render.outPath = parsed.value("o").value_or("");
+  if (render.outPath.empty()) {
+    error = "render needs -o OUT.png";
+    return false;
+  }
+  return true;
+}
+
+bool readPlans(const ParsedOptions& parsed, PlansOptions& plans, std::string& error) {
+  if (const auto paper = parsed.value("paper")) {
+    if (*paper != "letter" && *paper != "a4" && *paper != "tabloid" && *paper != "a3") {
+      error = "unknown paper '" + *paper + "' (use letter, a4, tabloid or a3)";
+      return false;
+    }
+    plans.paper = *paper;
+  }
+  plans.outPath = parsed.value("o").value_or("");
+  if (plans.outPath.empty()) {
+    error = "plans needs -o PLANS.pdf";
+    return false;
+  }
+  return true;
+}
+
+bool readExport(const ParsedOptions& parsed, ExportOptions& exportModel, std::string& error) {
+  if (!readView(parsed, exportModel.view, error)) return false;
+  exportModel.outPath = parsed.value("o").value_or("");
+  if (exportModel.outPath.empty()) {
+    error = "export needs -o MODEL.glb";
+    return false;
+  }
+  return true;
+}
+
+bool readTakeoff(const ParsedOptions& parsed, CommandLine& line, std::string& error) {
+  const auto kerf = parsed.value("kerf");
+  if (kerf && !parseKerf(*kerf, line.kerf)) {
+    error = "--kerf needs the saw kerf in inches, from 0 to 1, not '" + *kerf + "'";
+    return false;
+  }
+  return true;
+}
+
+void readCutPlan(const ParsedOptions& parsed, CutPlanOptions& cutPlan) {
+  cutPlan.stock = parsed.value("stock");
+  cutPlan.kerf = parsed.value("kerf");
+  cutPlan.minOffcut = parsed.value("min-offcut");
+  cutPlan.offcutsPath = parsed.value("offcuts");
+}
+
+bool readSpan(const ParsedOptions& parsed, structure::SpanQuery& span, std::string& error) {
+  structure::SpanOptions typed;
+  typed.member = parsed.value("member");
+  typed.species = parsed.value("species");
+  typed.grade = parsed.value("grade");
+  typed.size = parsed.value("size");
+  typed.spacing = parsed.value("spacing");
+  typed.live = parsed.value("live");
+  typed.dead = parsed.value("dead");
+  typed.snow = parsed.value("snow");
+  typed.deflection = parsed.value("deflection");
+  structure::SpanQueryRead read = structure::readSpanQuery(typed);
+  if (!read.query) {
+    error = std::move(read.error);
+    return false;
+  }
+  span = *read.query;
+  return true;
+}
+
+bool readPositional(const CommandSpec& command, const ParsedOptions& parsed, CommandLine& line,
+                    std::string& error) {
+  const std::vector<std::string>& words = parsed.positional;
+  switch (command.reads) {
+    case Reads::nothing:
+      if (words.empty()) return true;
+      error = "unexpected argument '" + words.front() + "' for " + command.name;
+      return false;
+    case Reads::cutList:
+      if (words.empty()) {
+        error = "cutplan needs a cut list LIST.csv";
+        return false;
+      }
+      if (words.size() > 1) {
+        error = "only one cut list may be given, not also '" + words[1] + "'";
+        return false;
+      }
+      line.cutPlan.listPath = words.front();
+      return true;
+    case Reads::design:
+      break;
+  }
+  if (words.size() > 1) {
+    error = "only one design file may be given, not also '" + words[1] + "'";
+    return false;
+  }
+  if (!words.empty()) line.source.file = words.front();
+  line.source.templateId = parsed.value("template");
+  line.source.raw = parsed.isSet("raw");
+  return true;
+}
+
+bool readCommandOptions(const ParsedOptions& parsed, CommandLine& line, std::string& error) {
+  const std::string& c = line.command;
+  if (c == "estimate") line.basicEstimate = parsed.isSet("basic");
+  if (c == "takeoff") return readTakeoff(parsed, line, error);
+  if (c == "render") return readRender(parsed, line.render, error);
+  if (c == "plans") return readPlans(parsed, line.plans, error);
+  if (c == "export") return readExport(parsed, line.exportModel, error);
+  if (c == "cutplan") readCutPlan(parsed, line.cutPlan);
+  if (c == "span") return readSpan(parsed, line.span, error);
+  return true;
 }
 
 }  // namespace
+
+bool isCommandName(const std::string& word) {
+  return findCommand(word) != nullptr;
+}
 
 std::optional<CommandLine> parseCommandLine(const std::string& command,
                                             const std::vector<std::string>& args,
                                             UsageError& error) {
+  const CommandSpec* spec = findCommand(command);
+  if (spec == nullptr) {
+    error.message = "unknown command '" + command + "'";
+    return std::nullopt;
+  }
+  const auto parsed = parseOptions(optionsOf(*spec), args, " for " + command, error.message);
+  if (!parsed) return std::nullopt;
   CommandLine line;
   line.command = command;
-  const bool isRender = command == "render";
-  const bool isTakeoff = command == "takeoff";
-  const bool hasFormat = command == "estimate" || isTakeoff;
-  const bool isExport = command == "export";
-  const bool isPlans = command == "plans";
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) {
-        error.message = "option " + arg + " needs a value";
-        return false;
-      }
-      out = args[++i];
-      return true;
-    };
-    std::string v;
-    if (arg == "--raw") {
-      line.source.raw = true;
-    } else if (arg == "--template") {
-      if (!value(v)) return std::nullopt;
-      line.source.templateId = v;
-    } else if (isTakeoff && arg == "--kerf") {
-      if (!value(v)) return std::nullopt;
-      if (!parseKerf(v, line.kerf)) {
-        error.message = "--kerf needs the saw kerf in inches, from 0 to 1, not '" + v + "'";
-        return std::nullopt;
-      }
-    } else if (hasFormat && arg == "--format") {
-      if (!value(v)) return std::nullopt;
-      if (v == "table")
-        line.format = EstimateFormat::table;
-      else if (v == "csv")
-        line.format = EstimateFormat::csv;
-      else if (v == "json")
-        line.format = EstimateFormat::json;
-      else {
-        error.message = "unknown format '" + v + "' (use table, csv or json)";
-        return std::nullopt;
-      }
-    } else if (isRender && arg == "--view") {
-      if (!value(v)) return std::nullopt;
-      if (v != "envelope" && v != "framing") {
-        error.message = "unknown view '" + v + "' (use envelope or framing)";
-        return std::nullopt;
-      }
-      line.render.view = v;
-    } else if (isExport && arg == "--view") {
-      if (!value(v)) return std::nullopt;
-      if (v != "envelope" && v != "framing") {
-        error.message = "unknown view '" + v + "' (use envelope or framing)";
-        return std::nullopt;
-      }
-      line.exportModel.view = v;
-    } else if (isPlans && arg == "--paper") {
-      if (!value(v)) return std::nullopt;
-      if (v != "letter" && v != "a4" && v != "tabloid" && v != "a3") {
-        error.message = "unknown paper '" + v + "' (use letter, a4, tabloid or a3)";
-        return std::nullopt;
-      }
-      line.plans.paper = v;
-    } else if ((isExport || isPlans) && arg == "-o") {
-      if (!value(v)) return std::nullopt;
-      (isExport ? line.exportModel.outPath : line.plans.outPath) = v;
-    } else if (isRender && arg == "--cam") {
-      if (!value(v)) return std::nullopt;
-      line.render.cam = model::parseCam(v);
-      if (!line.render.cam) {
-        error.message = "--cam needs six finite numbers x,y,z,tx,ty,tz, not '" + v + "'";
-        return std::nullopt;
-      }
-    } else if (isRender && arg == "--size") {
-      if (!value(v)) return std::nullopt;
-      if (!parseSize(v, line.render.width, line.render.height)) {
-        error.message = "--size needs WIDTHxHEIGHT in pixels (1 to 8192), not '" + v + "'";
-        return std::nullopt;
-      }
-    } else if (isRender && arg == "--hide") {
-      if (!value(v)) return std::nullopt;
-      for (auto& layer : splitCommas(v)) line.render.hiddenLayers.push_back(layer);
-    } else if (isRender && arg == "--seed") {
-      if (!value(v)) return std::nullopt;
-      std::uint32_t seed = 0;
-      if (!parseSeed(v, seed)) {
-        error.message = "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
-        return std::nullopt;
-      }
-      line.render.seed = seed;
-    } else if (isRender && arg == "-o") {
-      if (!value(v)) return std::nullopt;
-      line.render.outPath = v;
-    } else if (arg == "-" || (arg.rfind("-", 0) != 0)) {
-      if (line.source.file) {
-        error.message = "only one design file may be given, not also '" + arg + "'";
-        return std::nullopt;
-      }
-      line.source.file = arg;
-    } else {
-      error.message = "unknown option '" + arg + "' for " + command;
-      return std::nullopt;
-    }
-  }
-  if (isRender && line.render.outPath.empty()) {
-    error.message = "render needs -o OUT.png";
-    return std::nullopt;
-  }
-  if (isExport && line.exportModel.outPath.empty()) {
-    error.message = "export needs -o MODEL.glb";
-    return std::nullopt;
-  }
-  if (isPlans && line.plans.outPath.empty()) {
-    error.message = "plans needs -o PLANS.pdf";
+  line.help = parsed->isSet("help") || parsed->isSet("h");
+  if (line.help) return line;
+  line.pricesPath = parsed->value("prices");
+  if (!readPositional(*spec, *parsed, line, error.message) ||
+      !readFormat(*spec, *parsed, line, error.message) ||
+      !readCommandOptions(*parsed, line, error.message)) {
     return std::nullopt;
   }
   return line;
-}
-
-std::optional<DesignerOptions> parseDesignerOptions(const std::vector<std::string>& args,
-                                                    UsageError& error) {
-  DesignerOptions options;
-  model::StartupParams& params = options.params;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    std::optional<std::string>* target = nullptr;
-    if (!arg.empty() && arg[0] != '-') {
-      if (options.designFile) {
-        error.message = "give one design file, not '" + *options.designFile + "' and '" + arg + "'";
-        return std::nullopt;
-      }
-      options.designFile = arg;
-      continue;
-    }
-    if (arg == "--config")
-      target = &params.config;
-    else if (arg == "--view")
-      target = &params.view;
-    else if (arg == "--template")
-      target = &params.templateId;
-    else if (arg == "--cam")
-      target = &params.cam;
-    else {
-      error.message = "unknown option '" + arg + "'";
-      return std::nullopt;
-    }
-    if (i + 1 >= args.size()) {
-      error.message = "option " + arg + " needs a value";
-      return std::nullopt;
-    }
-    *target = args[++i];
-  }
-  return options;
-}
-
-std::string usageText() {
-  return R"(Usage:
-  tindrel [FILE.tindrel] [--config JSON] [--view envelope|framing] [--template ID]
-          [--cam x,y,z,tx,ty,tz]
-      Open the designer, on the design file FILE when one is given.
-  tindrel estimate [FILE|-] [--template ID] [--raw] [--format table|csv|json]
-      Print the materials estimate of a design.
-  tindrel takeoff [FILE|-] [--template ID] [--raw] [--format table|csv|json] [--kerf IN]
-      Print the lumber takeoff: member list, boards to buy and how to cut each one
-      (saw kerf IN inches, default 1/8).
-  tindrel framing [FILE|-] [--template ID] [--raw]
-      Print the framed building as JSON.
-  tindrel render [FILE|-] [--template ID] [--raw] [--view envelope|framing]
-                 [--cam x,y,z,tx,ty,tz] [--size WxH] [--hide LAYER,...] [--seed N]
-                 -o OUT.png
-      Draw a picture of a design without a display. --seed N draws the sky, grass and
-      material textures from seed N, so the same inputs give the same picture.
-  tindrel plans [FILE|-] [--template ID] [--raw] [--paper letter|a4|tabloid|a3] -o PLANS.pdf
-      Write the building plans: cover, floor and wall framing, roof framing and section,
-      cut list and shopping list.
-  tindrel export [FILE|-] [--template ID] [--raw] [--view envelope|framing] -o MODEL.glb
-      Write the 3D model as binary glTF 2.0 (metres, +Y up).
-  tindrel --help | --version
-
-FILE is a design record as JSON ("-" reads standard input). It is merged over the default
-design unless --raw is given. Templates: )" +
-         templateIdList() + ".\n";
-}
-
-namespace {
-template <typename Items, typename NameOf>
-std::string joined(const Items& items, NameOf nameOf) {
-  std::string text;
-  for (const auto& item : items) {
-    if (!text.empty()) text += ", ";
-    text += nameOf(item);
-  }
-  return text;
-}
-}  // namespace
-
-std::string templateIdList() {
-  return joined(model::TEMPLATES(), [](const model::Template& t) { return t.id; });
-}
-
-std::string layerNameList() {
-  return joined(scene::LAYER_PARTS, [](const scene::Layer& l) { return l.name; });
 }
 
 }  // namespace tindrel::app

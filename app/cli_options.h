@@ -1,11 +1,12 @@
 #pragma once
-// Command-line options of the headless subcommands.
+// Command-line options of the headless subcommands and of the designer.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "model/startup_params.h"
+#include "structure/span_calculator.h"
 
 namespace tindrel::app {
 
@@ -28,7 +29,8 @@ struct RenderOptions {
   std::optional<std::uint32_t> seed;
 };
 
-enum class EstimateFormat { table, csv, json };
+// How a command prints: `table` is the form for people (`span` calls it "text").
+enum class OutputFormat { table, csv, json };
 
 struct ExportOptions {
   std::string view = "envelope";
@@ -40,19 +42,33 @@ struct PlansOptions {
   std::string outPath;
 };
 
+// `tindrel cutplan`: the option values as typed; the planner reads the lengths itself.
+struct CutPlanOptions {
+  std::string listPath;  // "-" reads standard input
+  std::optional<std::string> stock, kerf, minOffcut, offcutsPath;
+};
+
 struct CommandLine {
-  std::string command;  // "estimate", "takeoff", "framing", "render", "plans" or "export"
+  std::string command;  // "estimate", "takeoff", … as typed: isCommandName(command)
+  bool help = false;    // --help after the command: the usage, nothing else
   DesignSource source;
-  EstimateFormat format = EstimateFormat::table;  // estimate and takeoff
-  double kerf = 0.125;                            // takeoff: saw kerf, inches
+  OutputFormat format = OutputFormat::table;
+  double kerf = 0.125;         // takeoff: saw kerf, inches
+  bool basicEstimate = false;  // estimate --basic: the quick estimate of floor lumber
+  std::optional<std::string> pricesPath;
   RenderOptions render;
   ExportOptions exportModel;
   PlansOptions plans;
+  CutPlanOptions cutPlan;
+  structure::SpanQuery span;
 };
 
 struct UsageError {
   std::string message;
 };
+
+// Whether `word` names a headless subcommand.
+bool isCommandName(const std::string& word);
 
 // Parses the arguments after the subcommand name; a UsageError names what is wrong.
 std::optional<CommandLine> parseCommandLine(const std::string& command,
@@ -64,9 +80,14 @@ struct DesignerOptions {
   std::optional<std::string> designFile;  // `tindrel FILE`: the design file to open
 };
 
-// The designer's own options: --config, --view, --template, --cam, and one design file.
+// The designer's own options: --config, --view, --template, --cam, and one design file. A word
+// that is neither an existing file nor named like a design file is refused: it is most likely
+// a mistyped command.
 std::optional<DesignerOptions> parseDesignerOptions(const std::vector<std::string>& args,
                                                     UsageError& error);
+
+// A camera whose eye is on its target looks nowhere; the message refusing one, or nothing.
+std::optional<std::string> camRefusal(const model::CameraPlacement& cam, const std::string& text);
 
 std::string usageText();
 

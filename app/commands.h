@@ -4,24 +4,38 @@
 #include <iosfwd>
 
 #include "cli_options.h"
+#include "materials/price_list.h"
 #include "model/record.h"
 
 namespace tindrel::app {
 
-int runEstimateCommand(const model::ShedConfig& record, EstimateFormat format, std::ostream& out);
+// The bill of materials; with `basic`, the quick estimate that buys floor lumber only, priced
+// from the built-in catalogue whatever `prices` holds.
+int runEstimateCommand(const model::ShedConfig& record, OutputFormat format, bool basic,
+                       const materials::PriceList& prices, std::ostream& out);
 // The lumber takeoff: member list, shopping list and cutting plan; the kerf in inches.
-int runTakeoffCommand(const model::ShedConfig& record, EstimateFormat format, double kerf,
-                      std::ostream& out);
+int runTakeoffCommand(const model::ShedConfig& record, OutputFormat format, double kerf,
+                      const materials::PriceList& prices, std::ostream& out);
 int runFramingCommand(const model::ShedConfig& record, std::ostream& out);
+// The structural check: kExitOk when every member group passes, kExitCheckFailed otherwise.
+int runCheckCommand(const model::ShedConfig& record, OutputFormat format, std::ostream& out);
 // Draws the design headless into a PNG file; problems go to `err`.
 int runRenderCommand(const model::ShedConfig& record, const RenderOptions& options,
                      std::ostream& err);
 
 // Writes the building plans as a PDF file; problems go to `err`.
 int runPlansCommand(const model::ShedConfig& record, const PlansOptions& options,
-                    std::ostream& err);
+                    const materials::PriceList& prices, std::ostream& err);
 // Writes the 3D model of the view as a binary glTF file; problems go to `err`.
 int runExportCommand(const model::ShedConfig& record, const ExportOptions& options,
                      std::ostream& err);
+
+// The price list in use, in the form --prices reads.
+int runPricesCommand(const materials::PriceList& prices, std::ostream& out);
+// A cutting plan for any list; the files are read here, "-" as the list reads `in`.
+int runCutPlanCommand(const CutPlanOptions& options, const std::optional<std::string>& pricesPath,
+                      OutputFormat format, std::istream& in, std::ostream& out, std::ostream& err);
+// The allowable span of one member.
+int runSpanCommand(const structure::SpanQuery& query, OutputFormat format, std::ostream& out);
 
 }  // namespace tindrel::app

@@ -77,6 +77,12 @@ Json selectionMetaJson(const engine::SelectionMeta& meta) {
           {"sidBot", meta.sidBot}};
 }
 
+Json outlineJson(const std::vector<engine::OutlinePoint>& points) {
+  Json list = Json::array();
+  for (const auto& p : points) list.push_back({{"x", p.x}, {"z", p.z}});
+  return list;
+}
+
 // Non-finite numbers, which the engine never produces, would be written as null.
 std::string dumpValue(const Json& value) {
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -84,12 +90,19 @@ std::string dumpValue(const Json& value) {
 
 }  // namespace
 
-void writeFramingJson(std::ostream& stream, const engine::FramingResult& result) {
+void writeFramingJson(std::ostream& stream, const engine::FramingResult& result,
+                      bool withRoofProfile) {
   std::string out;
   out.reserve(1 << 20);
   out += "{\n  \"zFloor\": " + dumpValue(result.zFloor);
   out += ",\n  \"zEave\": " + dumpValue(result.zEave);
   out += ",\n  \"zRidge\": " + dumpValue(result.zRidge);
+  if (withRoofProfile) {
+    out += ",\n  \"zKnee\": " + dumpValue(result.zKnee);
+    const Json profile = {{"outline", outlineJson(result.roofProfile.outline)},
+                          {"rafterTop", outlineJson(result.roofProfile.rafterTop)}};
+    out += ",\n  \"roofProfile\": " + dumpValue(profile);
+  }
   out += ",\n  \"members\": " + dumpValue(membersJson(result.members));
   out += ",\n  \"envelope\": ";
   writePartMap(out, result.envelope);

@@ -25,8 +25,10 @@ std::unique_ptr<QGuiApplication> guiForFonts() {
 
 }  // namespace
 
+// The price list is read and checked like every command's, but the plans' shopping list still
+// prices from the built-in catalogue: plans::PlansOptions takes no price list yet.
 int runPlansCommand(const model::ShedConfig& record, const PlansOptions& options,
-                    std::ostream& err) {
+                    [[maybe_unused]] const materials::PriceList& prices, std::ostream& err) {
   const auto gui = guiForFonts();
   const engine::FramingResult framing = engine::buildFraming(record);
   plans::PlansOptions plansOptions;

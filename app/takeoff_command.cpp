@@ -8,19 +8,19 @@
 
 namespace tindrel::app {
 
-int runTakeoffCommand(const model::ShedConfig& record, EstimateFormat format, double kerf,
-                      std::ostream& out) {
+int runTakeoffCommand(const model::ShedConfig& record, OutputFormat format, double kerf,
+                      const materials::PriceList& prices, std::ostream& out) {
   // The whole build: the sheet areas are measured on the drawn panels.
   const engine::FramingResult framing = engine::buildFraming(record);
-  const materials::Takeoff takeoff = materials::makeTakeoff(framing.memberList, kerf);
+  const materials::Takeoff takeoff = materials::makeTakeoff(framing.memberList, kerf, prices);
   switch (format) {
-    case EstimateFormat::table:
+    case OutputFormat::table:
       out << materials::formatTakeoffTable(takeoff);
       break;
-    case EstimateFormat::csv:
+    case OutputFormat::csv:
       out << materials::formatTakeoffCsv(takeoff);
       break;
-    case EstimateFormat::json:
+    case OutputFormat::json:
       out << materials::formatTakeoffJson(takeoff).dump(2) << '\n';
       break;
   }

@@ -12,7 +12,11 @@ namespace {
 constexpr CutLength kDefaultCutKerf = kUnitsPerInch / 8;  // a circular saw's blade
 
 CutPlanOutput failure(std::string message) {
-  return {"", std::move(message)};
+  return {"", std::move(message), false};
+}
+
+CutPlanOutput optionFailure(std::string message) {
+  return {"", std::move(message), true};
 }
 
 std::optional<CutLength> optionLength(const std::optional<std::string>& value, const char* option,
@@ -30,7 +34,7 @@ std::optional<CutLength> optionLength(const std::optional<std::string>& value, c
 
 CutPlanOutput runCutPlan(const CutPlanArguments& arguments) {
   if (arguments.format != "table" && arguments.format != "csv" && arguments.format != "json") {
-    return failure("--format '" + arguments.format + "': expected table, csv or json");
+    return optionFailure("--format '" + arguments.format + "': expected table, csv or json");
   }
   const CutListReading list = readCutList(arguments.list.text);
   if (list.error) return failure(arguments.list.name + ": " + list.error->text());
@@ -39,14 +43,14 @@ CutPlanOutput runCutPlan(const CutPlanArguments& arguments) {
   options.kerf = kDefaultCutKerf;
   std::string error;
   if (const auto kerf = optionLength(arguments.kerf, "--kerf", error)) options.kerf = *kerf;
-  if (!error.empty()) return failure(error);
+  if (!error.empty()) return optionFailure(error);
   options.minOffcut = optionLength(arguments.minOffcut, "--min-offcut", error);
-  if (!error.empty()) return failure(error);
+  if (!error.empty()) return optionFailure(error);
   if (arguments.stock) {
     const StockReading stock = readStockLengths(*arguments.stock);
     if (stock.error) {
-      return failure("--stock '" + *arguments.stock + "', column " +
-                     std::to_string(stock.error->column) + ": " + stock.error->message);
+      return optionFailure("--stock '" + *arguments.stock + "', column " +
+                           std::to_string(stock.error->column) + ": " + stock.error->message);
     }
     options.stock = stock.stock;
   }
@@ -61,7 +65,7 @@ CutPlanOutput runCutPlan(const CutPlanArguments& arguments) {
     options.currency = prices.list->currency;
   }
   const CutListPlanning planning = planList(list.lines, options);
-  if (!planning.plan) return failure("--stock: " + planning.error);
+  if (!planning.plan) return optionFailure("--stock: " + planning.error);
   if (arguments.format == "csv") return {formatCutPlanCsv(*planning.plan), ""};
   if (arguments.format == "json") return {formatCutPlanJson(*planning.plan).dump(2) + "\n", ""};
   return {formatCutPlanTable(*planning.plan), ""};

@@ -26,6 +26,9 @@ struct CutPlanArguments {
 struct CutPlanOutput {
   std::string text;   // to standard output
   std::string error;  // one line for standard error, naming the file, line and column
+  // The error is in an option's value (--stock, --kerf, --min-offcut, --format), not in a
+  // file: the command line answers it as wrong usage.
+  bool optionError = false;
   bool ok() const { return error.empty(); }
 };
 

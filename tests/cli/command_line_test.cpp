@@ -184,17 +184,18 @@ TEST(FramingCommand, RawRecordUsesTheEnginesFallbacks) {
   EXPECT_EQ(Json::parse(raw.out)["selectionMeta"]["walls"]["west"]["length"], 12);
 }
 
-TEST(EstimateCommand, DefaultDesignTotalsInEveryFormat) {
-  const Outcome table = run({"estimate"});
+// The quick estimate prints what it always has, in every format.
+TEST(BasicEstimate, DefaultDesignTotalsInEveryFormat) {
+  const Outcome table = run({"estimate", "--basic"});
   ASSERT_EQ(table.status, 0) << table.err;
   EXPECT_NE(table.out.find("1738.86"), std::string::npos);
   EXPECT_NE(table.out.find("Roof sheathing (OSB 7/16)"), std::string::npos);
 
-  const Outcome csv = run({"estimate", "--format", "csv"});
+  const Outcome csv = run({"estimate", "--basic", "--format", "csv"});
   EXPECT_EQ(csv.out.rfind("group,item,quantity,unit_cost,cost\n", 0), 0u);
   EXPECT_NE(csv.out.find("1738.86"), std::string::npos);
 
-  const Outcome json = run({"estimate", "--format", "json"});
+  const Outcome json = run({"estimate", "--basic", "--format", "json"});
   const Json estimate = Json::parse(json.out);
   EXPECT_NEAR(estimate["totalCost"].get<double>(), 1738.86, 0.005);
   EXPECT_EQ(estimate["lumber"]["4x6"]["count"], 3);
@@ -205,8 +206,8 @@ TEST(EstimateCommand, DefaultDesignTotalsInEveryFormat) {
                                               "totalCost"}));
 }
 
-TEST(EstimateCommand, WorkshopTemplateHasItsDoorAndWindowLines) {
-  const Outcome r = run({"estimate", "--template", "workshop", "--format", "json"});
+TEST(BasicEstimate, WorkshopTemplateHasItsDoorAndWindowLines) {
+  const Outcome r = run({"estimate", "--basic", "--template", "workshop", "--format", "json"});
   ASSERT_EQ(r.status, 0) << r.err;
   const Json e = Json::parse(r.out);
   EXPECT_EQ(e["hardware"]["Window 18x22\" (flush mount)"]["count"], 3);
@@ -233,11 +234,12 @@ TEST(Executable, ExitStatusReachesTheShell) {
 namespace tindrel::app {
 namespace {
 
-// The estimate prices exactly the cut list the framing prints, for every built-in design.
+// The quick estimate prices exactly the cut list the framing prints, for every built-in design.
 TEST(Commands, FramingAndEstimateAgreeOnTheCutList) {
   for (const char* id : {"garden-shed", "workshop", "lean-to", "test", "large-barn"}) {
     const Json framing = Json::parse(run({"framing", "--template", id}).out);
-    const Json estimate = Json::parse(run({"estimate", "--template", id, "--format", "json"}).out);
+    const Json estimate =
+        Json::parse(run({"estimate", "--basic", "--template", id, "--format", "json"}).out);
     std::map<std::string, std::pair<int, double>> tally;
     for (const Json& m : framing["members"]) {
       auto& [count, length] = tally[m["size"].get<std::string>()];

@@ -1,0 +1,75 @@
+#include "cli_options.h"
+#include "model/catalog.h"
+#include "scene/layers.h"
+
+namespace tindrel::app {
+
+std::string usageText() {
+  return R"(Usage:
+  tindrel [FILE.tindrel] [--config JSON] [--view envelope|framing] [--template ID]
+          [--cam x,y,z,tx,ty,tz]
+      Open the designer, on the design file FILE when one is given.
+  tindrel estimate [FILE|-] [--template ID] [--raw] [--basic] [--prices FILE.csv]
+                   [--format table|csv|json]
+      Print the bill of materials: every board, sheet, roofing item, piece of trim and
+      hardware to buy, priced. --basic prints the quick estimate, which buys floor lumber
+      only and always uses the built-in prices.
+  tindrel takeoff [FILE|-] [--template ID] [--raw] [--prices FILE.csv]
+                  [--format table|csv|json] [--kerf IN]
+      Print the lumber takeoff: member list, boards to buy and how to cut each one
+      (saw kerf IN inches, default 1/8).
+  tindrel check [FILE|-] [--template ID] [--raw] [--format table|json]
+      Check the rafters, joists, headers, ties and gussets against the design's loads.
+      Exit status 3 when a member fails.
+  tindrel framing [FILE|-] [--template ID] [--raw]
+      Print the framed building as JSON.
+  tindrel render [FILE|-] [--template ID] [--raw] [--view envelope|framing]
+                 [--cam x,y,z,tx,ty,tz] [--size WxH] [--hide LAYER,...] [--seed N]
+                 -o OUT.png
+      Draw a picture of a design without a display. --seed N draws the sky, grass and
+      material textures from seed N, so the same inputs give the same picture.
+  tindrel plans [FILE|-] [--template ID] [--raw] [--prices FILE.csv]
+                [--paper letter|a4|tabloid|a3] -o PLANS.pdf
+      Write the building plans: cover, floor and wall framing, roof framing and section,
+      cut list and shopping list.
+  tindrel export [FILE|-] [--template ID] [--raw] [--view envelope|framing] -o MODEL.glb
+      Write the 3D model as binary glTF 2.0 (metres, +Y up).
+  tindrel prices [--prices FILE.csv]
+      Print the price list in use, in the form --prices reads.
+  tindrel cutplan LIST.csv [--stock LENGTHS] [--kerf X] [--min-offcut X]
+                  [--offcuts LIST.csv] [--prices FILE.csv] [--format table|csv|json]
+      Plan the cutting of any list of lengths ("length,quantity[,label]" a line) from
+      stock boards ("8 ft,10 ft@7.18"), using the shop's offcuts first.
+  tindrel span --member rafter|ceiling-joist|floor-joist|header --size 2x6
+               --spacing IN --live PSF [--species SPF|DF-L|HF|SP] [--grade 1|2]
+               [--dead PSF] [--snow PSF] [--deflection N] [--format text|json]
+      Print the allowable span of one member and which check governs it.
+  tindrel --help | --version
+
+FILE is a design record as JSON ("-" reads standard input). It is merged over the default
+design unless --raw is given. Every command also takes --prices FILE.csv, a price list in
+the form `tindrel prices` prints. Templates: )" +
+         templateIdList() + ".\n";
+}
+
+namespace {
+template <typename Items, typename NameOf>
+std::string joined(const Items& items, NameOf nameOf) {
+  std::string text;
+  for (const auto& item : items) {
+    if (!text.empty()) text += ", ";
+    text += nameOf(item);
+  }
+  return text;
+}
+}  // namespace
+
+std::string templateIdList() {
+  return joined(model::TEMPLATES(), [](const model::Template& t) { return t.id; });
+}
+
+std::string layerNameList() {
+  return joined(scene::LAYER_PARTS, [](const scene::Layer& l) { return l.name; });
+}
+
+}  // namespace tindrel::app
