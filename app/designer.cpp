@@ -6,14 +6,13 @@
 
 #include "analytics/usage_event_sink.h"
 #include "design_input.h"
-#include "model/startup_params.h"
+#include "designer_start.h"
 #include "model/working_snapshot.h"
 #include "shell/clock.h"
 #include "shell/desktop_services.h"
 #include "shell/settings_store.h"
 #include "ui/design/design_controller.h"
 #include "ui/design/design_document.h"
-#include "ui/view/viewport_widget.h"
 #include "ui/workspace/designer_window.h"
 
 namespace tindrel::app {
@@ -76,25 +75,7 @@ int runDesigner(int argc, char** argv, const DesignerOptions& options) {
   shell::DesktopServices desktop(window);
   events.connectTo(desktop.usageEvents());
 
-  // The start-up parameters; without any, the design left last time comes back. Then the
-  // first rebuild, and a camera given at start, which the rebuild would otherwise re-aim.
-  const model::StartupParams& params = options.params;
-  const bool resume = !params.config && !params.templateId && !options.designFile;
-  controller.start(params, [&] {
-    if (!resume) return;
-    const auto working = model::loadWorkingShed(store);
-    if (working && working->config.is_object() && !working->config.empty()) {
-      document.load(working->config);
-    }
-  });
-  if (params.cam) {
-    if (const auto camera = model::parseCam(*params.cam)) {
-      window.view().placeCamera({camera->position[0], camera->position[1], camera->position[2]},
-                                {camera->target[0], camera->target[1], camera->target[2]});
-    }
-  }
-  window.show();
-  if (options.designFile) window.openDesignFile(QString::fromStdString(*options.designFile));
+  startDesigner(controller, window, store, options);
   return application.exec();
 }
 

@@ -13,6 +13,10 @@ namespace tindrel::materials {
 
 namespace {
 
+std::string leavesText(long long leaves) {
+  return std::to_string(leaves) + (leaves == 1 ? " door leaf" : " door leaves");
+}
+
 using engine::PartName;
 namespace items = price_items;
 constexpr const BillRules& kRules = kBillRules;
@@ -249,11 +253,11 @@ void addOpenings(const engine::FramingResult& framing, const model::ShedConfig& 
                    items::kWindow, "windows in the design");
   }
   bill.addPriced(BillGroup::doorsAndWindows, "T-hinge sets (3 per leaf)", doors.leaves, "set",
-                 items::kHingeSet, std::to_string(doors.leaves) + " door leaves");
+                 items::kHingeSet, leavesText(doors.leaves));
   bill.addPriced(BillGroup::doorsAndWindows, "T-handle latch w/lock", doors.doors, "each",
-                 items::kLatch, std::to_string(doors.doors) + " doors");
+                 items::kLatch, quantityText(doors.doors, "door"));
   bill.addPriced(BillGroup::doorsAndWindows, "Barrel bolts (pair)", doors.doubles, "pair",
-                 items::kBarrelBolts, std::to_string(doors.doubles) + " double doors");
+                 items::kBarrelBolts, quantityText(doors.doubles, "double door"));
 }
 
 void addHardware(const engine::MemberList& list, const PriceList& prices, long long sheets,
@@ -282,7 +286,7 @@ void addHardware(const engine::MemberList& list, const PriceList& prices, long l
   const double screws = static_cast<double>(doors.leaves) * kRules.screwsPerLeaf;
   bill.addPriced(BillGroup::hardware, "3\" screws (5 lb box)",
                  wholeCount(screws / kRules.screwsPerBox), "box", items::kScrews,
-                 std::to_string(doors.leaves) + " door leaves");
+                 leavesText(doors.leaves));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "design_input.h"
+#include "designer_start.h"
 #include "loopback/manual_clock.h"
 #include "model/key_value_store.h"
 #include "recording_event_sink.h"
@@ -34,9 +35,9 @@ class DesignerWindowTest : public ::testing::Test {
     }
   }
 
-  // The designer as the program starts it: window, start-up parameters and first rebuild,
-  // shown on screen. Its timers run on the test's clock.
-  void open(const model::StartupParams& params = {}) {
+  // The designer's parts, made as the program makes them, before anything starts. Their timers
+  // run on the test's clock.
+  void build() {
     window_.reset();  // the panels refer to the controller and the document: they go first
     controller_.reset();
     events_.events.clear();
@@ -55,14 +56,15 @@ class DesignerWindowTest : public ::testing::Test {
               error = QString::fromStdString(message);
               return record;
             }});
-    controller_->start(params);
-    if (params.cam) {
-      if (const auto cam = model::parseCam(*params.cam)) {
-        view().placeCamera({cam->position[0], cam->position[1], cam->position[2]},
-                           {cam->target[0], cam->target[1], cam->target[2]});
-      }
-    }
-    window_->show();
+  }
+
+  // The designer as the program starts it: window, start-up parameters (or the design left
+  // last time) and first rebuild, a design file, shown on screen.
+  void open(const model::StartupParams& params = {},
+            const std::optional<std::string>& designFile = std::nullopt) {
+    build();
+    app::startDesigner(*controller_, *window_, store_,
+                       {.params = params, .designFile = designFile});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   }
 

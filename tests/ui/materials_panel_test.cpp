@@ -189,7 +189,7 @@ TEST_F(MaterialsPanelTest, TheExportedFileIsTheCommandLinesCsvByteForByte) {
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath("materials.csv");
   ASSERT_TRUE(panel().exportCsv(path));
-  EXPECT_EQ(contents(path), QByteArray::fromStdString(materials::formatBillCsv(expectedBill())));
+  EXPECT_EQ(contents(path), commandLineCsv());
   EXPECT_EQ(panel().status().text(), QStringLiteral("Saved materials.csv"));
 
   // The live design, not the defaults.
@@ -197,7 +197,7 @@ TEST_F(MaterialsPanelTest, TheExportedFileIsTheCommandLinesCsvByteForByte) {
   EXPECT_FALSE(panel().exportCsv(path)) << "not while the figures are being worked out";
   waitForFigures();
   ASSERT_TRUE(panel().exportCsv(path));
-  EXPECT_EQ(contents(path), QByteArray::fromStdString(materials::formatBillCsv(expectedBill())));
+  EXPECT_EQ(contents(path), commandLineCsv({designFile(dir)}));
 
   // On the cutting plan's tab, the takeoff's CSV.
   panel().tabs().setCurrentIndex(MaterialsPanel::kPlanTab);

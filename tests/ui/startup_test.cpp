@@ -1,9 +1,13 @@
 // The designer's start-up parameters as the window applies them: config, view, template, cam.
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <algorithm>
 
 #include "designer_window_test.h"
 #include "loopback/log_capture.h"
 #include "model/catalog.h"
+#include "model/working_snapshot.h"
 #include "scene/scene_assembly.h"
 
 namespace tindrel::ui {
@@ -92,6 +96,36 @@ TEST_F(DesignerWindowTest, TheStartupTemplateOnlyMarksTheCurrentTemplate) {
 
   EXPECT_EQ(document().currentTemplate(), "workshop");
   EXPECT_EQ(record(), model::DEFAULTS()) << "its values are not applied";
+}
+
+TEST_F(DesignerWindowTest, ADesignFileThatCannotBeReadLeavesTheLastDesignAndSaysWhy) {
+  model::ShedConfig working = model::DEFAULTS();
+  working["WIDTH"] = 12;
+  ASSERT_TRUE(model::writeWorkingShed(store_, working, 1));
+  QTemporaryDir dir;
+  const QString broken = dir.filePath("broken.tindrel");
+  QFile file(broken);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("{\"WIDTH\": 14,\n  oops}");
+  file.close();
+  const tindrel::testing::LogCapture quiet;
+
+  open({}, broken.toStdString());
+  EXPECT_EQ(record()["WIDTH"], 12) << "the design left last time";
+  auto* modal = element<QWidget>("app-modal-overlay");
+  ASSERT_TRUE(modal->isVisible());
+  QString text;
+  for (const QLabel* label : modal->findChildren<QLabel*>()) text += label->text() + '\n';
+  EXPECT_TRUE(text.contains(broken + ": invalid JSON at line 2, column 3")) << text.toStdString();
+
+  // A file that reads replaces it.
+  const QString good = dir.filePath("good.tindrel");
+  QFile goodFile(good);
+  ASSERT_TRUE(goodFile.open(QIODevice::WriteOnly));
+  goodFile.write(R"({"WIDTH": 9})");
+  goodFile.close();
+  open({}, good.toStdString());
+  EXPECT_EQ(record()["WIDTH"], 9);
 }
 
 }  // namespace

@@ -141,13 +141,11 @@ void ViewportWidget::startTicks() {
 void ViewportWidget::advanceFrame() {
   cameraMoved_ = !controls_.settled();
   controls_.update();
-  // Ticking on while the context is made elsewhere notices when it is ready.
-  if (!gl_) {
-    if (!takeGl() && !gl_) return;
-    if (!gl_->renderer) {
-      frameTimer_.stop();
-      return;
-    }
+  // Ticking on while the context is made elsewhere notices when it is ready; without OpenGL
+  // nothing will ever be drawn, and the ticks stop.
+  if (!takeGl()) {
+    if (gl_) frameTimer_.stop();
+    return;
   }
   const bool arrived = gl_->renderer->texturesArrived();
   const gl::FrameScheduler::TickAnswer answer = scheduler_.tick(motion(arrived));
