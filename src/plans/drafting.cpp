@@ -200,7 +200,7 @@ void Drafting::ordinates(double origin, const std::vector<double>& positions, do
   const double pitch = textHeight + 1;
   const double room = std::max(std::abs(lastX - start.x()), pitch);
   const std::size_t every = std::max<std::size_t>(
-      1, static_cast<std::size_t>(std::ceil(positions.size() * pitch / (2 * room))));
+      1, static_cast<std::size_t>(std::ceil(positions.size() * pitch / room)));
   if (every > 1) {
     const QPointF end(std::max(start.x(), lastX) + 6, y);
     label(end, QStringLiteral("1 in %1 dimensioned").arg(every), Qt::AlignLeft | Qt::AlignVCenter,
