@@ -170,6 +170,18 @@ TEST(GambrelCheck, RegionsHoldTheGroupsTriangles) {
                             [&](const auto& p) { return tieRegion.holds(p[0], p[1], p[2]); }),
               tieCount * 12)
         << shape;
+    // A header box each, the loft window's in the north gable end among them.
+    const auto headers = centroids(framing, engine::PartName::headers);
+    std::size_t headerTriangles = 0;
+    for (const MemberCheck& m : check.members) {
+      if (m.part != engine::PartName::headers) continue;
+      EXPECT_EQ(std::count_if(headers.begin(), headers.end(),
+                              [&](const auto& p) { return m.region.holds(p[0], p[1], p[2]); }),
+                12)
+          << shape << " " << m.member;
+      headerTriangles += 12;
+    }
+    EXPECT_EQ(headerTriangles, headers.size()) << shape;
     const auto gussets = centroids(framing, engine::PartName::gussets);
     const Region& ridge = find(check, "Ridge gussets").region;
     EXPECT_EQ(static_cast<std::size_t>(
