@@ -1,10 +1,12 @@
 // The cover: the design's name, a picture of the finished shed, its key dimensions, the
-// materials total and the list of sheets.
+// bill of materials' total, the structure check's verdict and the list of sheets.
 #include <QFontMetricsF>
+#include <algorithm>
 
-#include "materials/estimate_text.h"
+#include "materials/bill_text.h"
 #include "plans/drafting.h"
 #include "plans/sheets.h"
+#include "structure/check_text.h"
 
 namespace tindrel::plans {
 
@@ -21,6 +23,26 @@ constexpr double kIndexRoom = 130;  // under the picture, for the index of sheet
 
 QString pitchText(double pitch) {
   return QString::number(pitch, 'g', 4) + QStringLiteral(" in 12");
+}
+
+// "Gable, 5 in 12"; a gambrel gives both its slopes, lower first.
+QString roofText(const PlansContext& c) {
+  const engine::EngineInput& in = c.input;
+  if (isShedRoof(c)) return QStringLiteral("Shed, ") + pitchText(in.roofPitch);
+  if (isGambrel(c)) {
+    return QStringLiteral("Gambrel, %1 / %2 in 12")
+        .arg(QString::number(in.gambrel.lowerPitch, 'g', 4),
+             QString::number(in.gambrel.upperPitch, 'g', 4));
+  }
+  return QStringLiteral("Gable, ") + pitchText(in.roofPitch);
+}
+
+QString structureVerdict(const structure::StructureCheck& check) {
+  const auto failing = std::count_if(check.members.begin(), check.members.end(),
+                                     [](const structure::MemberCheck& m) { return !m.pass; });
+  if (check.members.empty()) return QStringLiteral("nothing to check");
+  if (failing == 0) return QStringLiteral("all %1 groups pass").arg(check.members.size());
+  return QStringLiteral("%1 of %2 groups FAIL").arg(failing).arg(check.members.size());
 }
 
 }  // namespace
@@ -56,12 +78,12 @@ QString drawCoverSheet(QPainter& painter, const QRectF& area, const PlansContext
                    QStringLiteral("SHEETS"));
   indexY += 16;
   painter.setFont(coverFont(7));
-  const int perColumn = (static_cast<int>(c.sheetTitles.size()) + 1) / 2;
-  for (int i = 0; i < c.sheetTitles.size(); ++i) {
+  const int perColumn = (static_cast<int>(c.sheetIndex.size()) + 1) / 2;
+  for (int i = 0; i < c.sheetIndex.size(); ++i) {
     const double columnX = area.left() + (i < perColumn ? 0 : pictureWidth / 2);
     const double rowY = indexY + (i % std::max(1, perColumn)) * 11;
     painter.drawText(QRectF(columnX, rowY, pictureWidth / 2, 11), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("%1   %2").arg(i + 1).arg(c.sheetTitles[i]));
+                     c.sheetIndex[i]);
   }
 
   const double x = pictureBox.right() + 16;
@@ -86,10 +108,11 @@ QString drawCoverSheet(QPainter& painter, const QRectF& area, const PlansContext
   row(QStringLiteral("Footprint (width × depth)"),
       len(in.width) + QStringLiteral(" × ") + len(in.depth));
   row(QStringLiteral("Wall height"), len(in.wallHeight));
-  row(QStringLiteral("Roof"),
-      (in.roofType == "shed" ? QStringLiteral("Shed, ") : QStringLiteral("Gable, ")) +
-          pitchText(in.roofPitch));
+  row(QStringLiteral("Roof"), roofText(c));
   row(QStringLiteral("Eave height from the floor"), len(c.framing.zEave - c.framing.zFloor));
+  if (isGambrel(c)) {
+    row(QStringLiteral("Knee height from the floor"), len(c.framing.zKnee - c.framing.zFloor));
+  }
   row(QStringLiteral("Ridge height from the floor"), len(c.framing.zRidge - c.framing.zFloor));
   row(QStringLiteral("Eave / rake overhang"),
       len(in.overhangEave) + QStringLiteral(" / ") + len(in.overhangRake));
@@ -98,18 +121,22 @@ QString drawCoverSheet(QPainter& painter, const QRectF& area, const PlansContext
   row(QStringLiteral("Doors / windows"),
       QStringLiteral("%1 / %2").arg(in.doors.size()).arg(in.windows.size()));
   heading(QStringLiteral("MATERIALS"));
-  row(QStringLiteral("Estimated total"),
-      QStringLiteral("$") + QString::fromStdString(materials::formatMoney(c.estimate.totalCost)));
-  row(QStringLiteral("Lumber to buy (takeoff)"),
-      QStringLiteral("$") + QString::fromStdString(materials::formatMoney(c.takeoff.cost)));
+  row(QStringLiteral("Total of the shopping list"),
+      QString::fromStdString(materials::moneyText(c.bill.total, c.bill.currency)));
+  heading(QStringLiteral("STRUCTURE"));
+  row(QStringLiteral("Member check (roof framing sheet)"), structureVerdict(c.check));
   heading(QStringLiteral("NOTES"));
   painter.setFont(coverFont(7));
-  const QString notes = c.units == model::Units::Metres
-                            ? QStringLiteral("Dimensions in millimetres.")
-                            : QStringLiteral("Dimensions in feet and inches, to 1/16 in.");
-  painter.drawText(QRectF(x, y, listWidth, 60), Qt::AlignLeft | Qt::TextWordWrap,
-                   notes + QStringLiteral(" Check every dimension on site before cutting. "
-                                          "Walls are drawn as seen from outside."));
+  QString notes = c.units == model::Units::Metres
+                      ? QStringLiteral("Dimensions in millimetres.")
+                      : QStringLiteral("Dimensions in feet and inches, to 1/16 in.");
+  notes += QStringLiteral(
+      " Check every dimension on site before cutting. Walls are drawn as seen from outside.");
+  for (const std::string& note : materials::billNotes(c.bill)) {
+    notes += QLatin1Char(' ') + QString::fromStdString(note) + QLatin1Char('.');
+  }
+  painter.drawText(QRectF(x, y, listWidth, std::max(0.0, area.bottom() - y)),
+                   Qt::AlignLeft | Qt::TextWordWrap, notes);
   return kNotToScale;
 }
 

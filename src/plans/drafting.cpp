@@ -34,7 +34,7 @@ struct ScaleChoice {
 };
 
 // Architect's scales, inches to the foot, largest first.
-constexpr std::array<ScaleChoice, 9> kImperialScales = {{
+constexpr std::array<ScaleChoice, 11> kImperialScales = {{
     {3 * kPointsPerInch, "3\" = 1'-0\""},
     {1.5 * kPointsPerInch, "1 1/2\" = 1'-0\""},
     {1 * kPointsPerInch, "1\" = 1'-0\""},
@@ -44,9 +44,17 @@ constexpr std::array<ScaleChoice, 9> kImperialScales = {{
     {0.25 * kPointsPerInch, "1/4\" = 1'-0\""},
     {0.1875 * kPointsPerInch, "3/16\" = 1'-0\""},
     {0.125 * kPointsPerInch, "1/8\" = 1'-0\""},
+    {0.0625 * kPointsPerInch, "1/16\" = 1'-0\""},
+    {0.03125 * kPointsPerInch, "1/32\" = 1'-0\""},
 }};
 
-constexpr std::array<int, 7> kMetricRatios = {5, 10, 20, 25, 50, 100, 200};
+constexpr std::array<int, 10> kMetricRatios = {5, 10, 20, 25, 50, 100, 200, 250, 500, 1000};
+
+// Too big for every scale: drawn to fit the area, and said to be not to scale.
+DrawingScale fitted(double extentU, double extentV, const QSizeF& area) {
+  const double u = std::max(extentU, 1e-9), v = std::max(extentV, 1e-9);
+  return {std::min(area.width() / u, area.height() / v), QStringLiteral("Not to scale")};
+}
 
 double metricPointsPerFoot(int ratio) {
   return kPointsPerInch / 0.0254 / kFeetPerMetre / ratio;
@@ -70,13 +78,12 @@ DrawingScale chooseScale(double extentU, double extentV, const QSizeF& area, mod
       if (fits(metricPointsPerFoot(ratio)))
         return {metricPointsPerFoot(ratio), "1:" + QString::number(ratio)};
     }
-    const int last = kMetricRatios.back();
-    return {metricPointsPerFoot(last), "1:" + QString::number(last)};
+    return fitted(extentU, extentV, area);
   }
   for (const ScaleChoice& s : kImperialScales) {
     if (fits(s.pointsPerFoot)) return {s.pointsPerFoot, QString::fromUtf8(s.label)};
   }
-  return {kImperialScales.back().pointsPerFoot, QString::fromUtf8(kImperialScales.back().label)};
+  return fitted(extentU, extentV, area);
 }
 
 Drafting::Drafting(QPainter& painter, const QRectF& area, double uMin, double uMax, double vMin,
@@ -187,13 +194,25 @@ void Drafting::ordinates(double origin, const std::vector<double>& positions, do
   painter_.setPen(QPen(Qt::black, penWidth(Weight::medium)));
   painter_.drawEllipse(QPointF(start.x(), y), 1.5, 1.5);  // the point measured from
   // Texts stand across the line, away from the drawing. One that would touch the last moves
-  // along, away from the origin, on a short leader from its tick.
+  // along, away from the origin, on a short leader from its tick. A layout too close for its
+  // texts to stand along the line (studs an inch apart on a long wall) is dimensioned at every
+  // n-th tick only, and says so at the line's end.
   const double pitch = textHeight + 1;
+  const double room = std::max(std::abs(lastX - start.x()), pitch);
+  const std::size_t every = std::max<std::size_t>(
+      1, static_cast<std::size_t>(std::ceil(positions.size() * pitch / room)));
+  if (every > 1) {
+    const QPointF end(std::max(start.x(), lastX) + 6, y);
+    label(end, QStringLiteral("1 in %1 dimensioned").arg(every), Qt::AlignLeft | Qt::AlignVCenter,
+          5.5);
+  }
   double previousText = -1e9;
-  for (const double p : positions) {
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    const double p = positions[i];
     const QPointF tick(at({p, vRef}).x(), y);
     painter_.setPen(QPen(Qt::black, penWidth(Weight::medium)));
     painter_.drawLine(tick + QPointF(-kTick, kTick), tick + QPointF(kTick, -kTick));
+    if (i % every != 0) continue;
     const double away = p >= origin ? 1 : -1;
     double textX = tick.x();
     if (std::abs(textX - previousText) < pitch) textX = previousText + away * pitch;

@@ -12,7 +12,19 @@ constexpr std::size_t kBoxFloats = 108;  // 12 triangles of 3 corners
 constexpr double kTolerance = 1e-4;      // feet; triangle corners are floats
 
 FramingPiece pieceOf(engine::PartName part, const float* f) {
-  FramingPiece p{part, {}, {}, {}, {}};
+  FramingPiece p{part, {}, {}, {}, {}, {}};
+  // The distinct vertices of the 36 the triangles list: 8 for a prism of four-sided profile.
+  std::size_t distinct = 0;
+  for (std::size_t v = 0; v < kBoxFloats; v += 3) {
+    const std::array<double, 3> corner = {f[v], f[v + 1], f[v + 2]};
+    if (std::find(p.corners.begin(), p.corners.begin() + distinct, corner) !=
+        p.corners.begin() + distinct) {
+      continue;
+    }
+    if (distinct == p.corners.size()) break;
+    p.corners[distinct++] = corner;
+  }
+  std::fill(p.corners.begin() + distinct, p.corners.end(), p.corners.front());
   double x0 = std::numeric_limits<double>::infinity(), x1 = -x0, y0 = x0, y1 = -x0;
   for (std::size_t v = 0; v < kBoxFloats; v += 3) {
     x0 = std::min<double>(x0, f[v]), x1 = std::max<double>(x1, f[v]);
@@ -105,12 +117,7 @@ Point2 ViewAxes::project(double x, double y, double z) const {
 
 std::vector<Point2> outline(const FramingPiece& piece, const ViewAxes& view) {
   std::vector<Point2> points;
-  for (int i = 0; i < 2; ++i) {
-    for (int j = 0; j < 2; ++j) {
-      points.push_back(view.project(piece.x[i], piece.y[j], piece.zBottom[i][j]));
-      points.push_back(view.project(piece.x[i], piece.y[j], piece.zTop[i][j]));
-    }
-  }
+  for (const auto& [x, y, z] : piece.corners) points.push_back(view.project(x, y, z));
   // Monotone chain: the convex hull, counter-clockwise.
   std::sort(points.begin(), points.end(), [](const Point2& a, const Point2& b) {
     return a.u < b.u || (a.u == b.u && a.v < b.v);

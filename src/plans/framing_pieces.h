@@ -15,12 +15,15 @@ struct Point2 {
   double u, v;
 };
 
-// A box whose top and bottom may slope: the height of its underside and top at each of its
-// four plan corners (index [x end][y end]). Feet.
+// A member drawn as one prism of 12 triangles: a box whose top and bottom may slope, or a
+// profile (a rafter cut to its angles, a gusset) run across y. The box's extents and the
+// height of its underside and top at each of its four plan corners (index [x end][y end]) say
+// where it stands; its corners give its exact outline in any view. Feet.
 struct FramingPiece {
   engine::PartName part;
   std::array<double, 2> x, y;  // low and high
   double zBottom[2][2], zTop[2][2];
+  std::array<std::array<double, 3>, 8> corners;  // x, y, z; repeats fill a shape with fewer
 
   double zMin() const;
   double zMax() const;
@@ -49,7 +52,7 @@ struct ViewAxes {
 
   Point2 project(double x, double y, double z) const;
 };
-// The convex outline of the piece seen along the view.
+// The convex outline of the piece's corners seen along the view.
 std::vector<Point2> outline(const FramingPiece& piece, const ViewAxes& view);
 
 // Along-wall position of a point as seen from outside: 0 at the wall's left outer corner.

@@ -1,8 +1,11 @@
-// The cut list and the shopping list of the takeoff, as tables that run over as many pages as
-// they need.
+// The cut list of the takeoff, and the shopping list: the bill of materials as the bill groups
+// it, then the splices and the cutting plan of every board. Each is a table of at most a set
+// number of rows, so a runaway design's lists stay within the page budget; a list that is cut
+// short says how much it leaves out and which command prints all of it.
 #include <QFontMetricsF>
+#include <QLocale>
 
-#include "materials/estimate_text.h"
+#include "materials/bill_text.h"
 #include "materials/takeoff_text.h"
 #include "plans/drafting.h"
 #include "plans/sheets.h"
@@ -18,8 +21,12 @@ QString text(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
 }
 
-QString money(double amount) {
-  return QStringLiteral("$") + QString::fromStdString(materials::formatMoney(amount));
+QString money(const PlansContext& c, double amount) {
+  return QString::fromStdString(materials::moneyText(amount, c.bill.currency));
+}
+
+QString count(long long n) {
+  return QLocale(QLocale::English).toString(n);
 }
 
 QFont tableFont(double size, bool bold = false) {
@@ -29,9 +36,55 @@ QFont tableFont(double size, bool bold = false) {
   return font;
 }
 
+TableRow note(const QString& line) {
+  return {{line}, true};
+}
+
+// The bill's groups in its own order, each with its lines and subtotal, then the total and
+// the bill's notes.
+std::vector<TableRow> billRows(const PlansContext& c) {
+  std::vector<TableRow> rows;
+  const materials::BillLine* groupStart = nullptr;
+  double subtotal = 0;
+  const auto closeGroup = [&] {
+    if (groupStart) rows.push_back({{QStringLiteral("Subtotal"), {}, {}, money(c, subtotal), {}}});
+  };
+  for (const materials::BillLine& line : c.bill.lines) {
+    if (!groupStart || groupStart->group != line.group) {
+      closeGroup();
+      groupStart = &line;
+      subtotal = 0;
+      rows.push_back({{text(materials::billGroupName(line.group))}, true});
+    }
+    subtotal += line.cost.value_or(0);
+    rows.push_back(
+        {{QString::fromStdString(line.item),
+          QString::fromStdString(materials::quantityText(line.quantity, line.unit)),
+          line.unitPrice ? money(c, *line.unitPrice) : QStringLiteral("not priced"),
+          line.cost ? money(c, *line.cost) : QString(), QString::fromStdString(line.basis)}});
+  }
+  closeGroup();
+  rows.push_back({{QStringLiteral("Total"), {}, {}, money(c, c.bill.total), {}}, true});
+  for (const std::string& line : materials::billNotes(c.bill)) {
+    rows.push_back({{QString::fromStdString(line) + QLatin1Char('.')}});
+  }
+  return rows;
+}
+
+// "16 ft 2x4 #3: 92 5/8, 92 5/8 — offcut 5 3/4", a board at a time, as the takeoff prints it.
+QString boardLine(const materials::SizeTakeoff& s, const materials::BoardCut& board, int number) {
+  std::string line = materials::boardLabel(s.size, s.stock[board.stock].length, number) + ": ";
+  for (std::size_t i = 0; i < board.pieces.size(); ++i) {
+    line += (i > 0 ? ", " : "") + materials::inchesWithFraction(board.pieces[i]);
+  }
+  line += board.offcut > 0 ? " — offcut " + materials::inchesWithFraction(board.offcut)
+                           : " — no offcut";
+  return QString::fromStdString(line);
+}
+
 }  // namespace
 
-TableSheet cutListTable(const PlansContext& c) {
+TableSheet cutListTable(const PlansContext& c, int maxRows) {
   TableSheet table{QStringLiteral("CUT LIST"),
                    {{QStringLiteral("Size"), 0.12},
                     {QStringLiteral("Member"), 0.34},
@@ -39,8 +92,12 @@ TableSheet cutListTable(const PlansContext& c) {
                     {QStringLiteral("Ends (off square)"), 0.22, true},
                     {QStringLiteral("Qty"), 0.12, true}},
                    {}};
+  const std::size_t lines = c.takeoff.members.size() + c.takeoff.sheets.size();
+  const std::size_t room = static_cast<std::size_t>(std::max(1, maxRows)) - 1;  // for the note
+  std::size_t shown = 0;
   std::string_view size;
   for (const materials::MemberGroup& g : c.takeoff.members) {
+    if (table.rows.size() + (g.size != size ? 2 : 1) > room) break;
     if (g.size != size) {
       table.rows.push_back({{text(g.size) + QStringLiteral(" lumber")}, true});
       size = g.size;
@@ -48,62 +105,91 @@ TableSheet cutListTable(const PlansContext& c) {
     table.rows.push_back({{text(g.size), partLabel(g.part), lengthText(g.length / 12, c.units),
                            QString::fromStdString(materials::cutEnds(g.angleStart, g.angleEnd)),
                            QString::number(g.count)}});
+    ++shown;
   }
-  if (!c.takeoff.sheets.empty()) {
+  if (shown == c.takeoff.members.size() && !c.takeoff.sheets.empty() &&
+      table.rows.size() + 2 <= room) {
     table.rows.push_back({{QStringLiteral("Sheet goods (face area)")}, true});
     for (const engine::SheetArea& s : c.takeoff.sheets) {
+      if (table.rows.size() + 1 > room) break;
       table.rows.push_back(
           {{QString(), partLabel(s.part), QString(),
             QString::number(s.area, 'f', 1) + QStringLiteral(" sq ft"), QString()}});
+      ++shown;
     }
+  }
+  if (shown < lines) {
+    table.rows.push_back(note(QStringLiteral("… %1 more lines of the cut list are not listed "
+                                             "here: tindrel takeoff lists every piece.")
+                                  .arg(count(static_cast<long long>(lines - shown)))));
   }
   return table;
 }
 
-TableSheet shoppingListTable(const PlansContext& c) {
+TableSheet shoppingListTable(const PlansContext& c, int maxRows) {
   TableSheet table{QStringLiteral("SHOPPING LIST"),
-                   {{QStringLiteral("Item"), 0.46},
-                    {QStringLiteral("Quantity"), 0.18, true},
-                    {QStringLiteral("Unit price"), 0.18, true},
-                    {QStringLiteral("Cost"), 0.18, true}},
+                   {{QStringLiteral("Item"), 0.34},
+                    {QStringLiteral("Quantity"), 0.12, true},
+                    {QStringLiteral("Unit price"), 0.11, true},
+                    {QStringLiteral("Cost"), 0.11, true},
+                    {QStringLiteral("How counted"), 0.32}},
                    {}};
-  table.rows.push_back({{QStringLiteral("Lumber, at the catalogue's stock lengths")}, true});
+  const std::size_t budget = static_cast<std::size_t>(std::max(3, maxRows));
+  std::vector<TableRow> bill = billRows(c);
+  if (bill.size() + 1 > budget) {
+    // Keep the total: the lines that do not fit give way to a note and the total row, and a
+    // row stays for the note on the cutting plan.
+    const std::size_t kept = budget - 3;
+    const std::size_t left = bill.size() - kept;
+    TableRow total = *std::find_if(bill.begin(), bill.end(), [](const TableRow& row) {
+      return row.heading && row.cells.front() == QStringLiteral("Total");
+    });
+    bill.resize(kept);
+    bill.push_back(note(QStringLiteral("… %1 more lines of the bill are not listed here: "
+                                       "tindrel estimate prints all of it.")
+                            .arg(count(static_cast<long long>(left)))));
+    bill.push_back(std::move(total));
+  }
+  table.rows = std::move(bill);
+
+  // The splices and the board-by-board plan in what room is left, with one row kept for the
+  // note that counts the boards not listed.
+  long long boards = 0;
   for (const materials::SizeTakeoff& s : c.takeoff.sizes) {
-    for (const materials::StockPurchase& p : s.purchases) {
-      table.rows.push_back(
-          {{QStringLiteral("%1 × %2").arg(text(s.size), lengthText(p.length / 12, c.units)),
-            QString::number(p.boards) + QStringLiteral(" boards"), money(p.unitCost),
-            money(p.cost)}});
+    boards += static_cast<long long>(s.plan.boards.size() + s.splices.size());
+  }
+  if (boards == 0 || table.rows.size() + 3 > budget) {
+    if (boards > 0) {
+      table.rows.push_back(note(QStringLiteral("The cutting plan of %1 boards is not listed "
+                                               "here: tindrel takeoff prints it.")
+                                    .arg(count(boards))));
     }
-    if (!s.sold && s.pieces > 0) {
-      table.rows.push_back(
-          {{text(s.size) + QStringLiteral(" (not in the catalogue)"),
-            QString::number(s.pieces) + QStringLiteral(" pieces"), QString(), QString()}});
+    return table;
+  }
+  table.rows.push_back(note(QStringLiteral("Cutting plan: what to cut from each board")));
+  const std::size_t room = budget - 1;
+  long long listed = 0;
+  for (const materials::SizeTakeoff& s : c.takeoff.sizes) {
+    for (const materials::Splice& splice : s.splices) {
+      if (table.rows.size() >= room) break;
+      table.rows.push_back({{QString::fromStdString(materials::spliceLine(s.size, splice))}});
+      ++listed;
+    }
+    int number = 0;
+    double lastLength = -1;
+    for (const materials::BoardCut& board : s.plan.boards) {
+      if (table.rows.size() >= room) break;
+      const double length = s.stock[board.stock].length;
+      number = length == lastLength ? number + 1 : 1;
+      lastLength = length;
+      table.rows.push_back({{boardLine(s, board, number)}});
+      ++listed;
     }
   }
-  double total = c.takeoff.cost;
-  const char* group = nullptr;
-  for (const materials::EstimateRow& row : materials::estimateRows(c.estimate)) {
-    if (std::string_view(row.group) == "lumber") continue;  // bought by the takeoff above
-    if (!group || std::string_view(group) != row.group) {
-      group = row.group;
-      QString heading = QString::fromLatin1(group);
-      heading[0] = heading[0].toUpper();
-      table.rows.push_back({{heading}, true});
-    }
-    table.rows.push_back(
-        {{QString::fromStdString(row.shown.item), QString::fromStdString(row.shown.quantity),
-          row.unitCost ? money(*row.unitCost) : QString(),
-          row.cost ? money(*row.cost) : QString()}});
-    total += row.cost.value_or(0);
-  }
-  table.rows.push_back(
-      {{QStringLiteral("Total of this list"), QString(), QString(), money(total)}, true});
-  table.rows.push_back({{QStringLiteral("Cutting plan: what to cut from each board")}, true});
-  for (const materials::SizeTakeoff& s : c.takeoff.sizes) {
-    for (const std::string& line : materials::cuttingPlanLines(s)) {
-      table.rows.push_back({{QString::fromStdString(line)}});
-    }
+  if (listed < boards) {
+    table.rows.push_back(note(QStringLiteral("… %1 more boards are not listed here: tindrel "
+                                             "takeoff prints the cutting plan of every board.")
+                                  .arg(count(boards - listed))));
   }
   return table;
 }
@@ -119,19 +205,25 @@ void drawTablePage(QPainter& painter, const QRectF& area, const TableSheet& tabl
   painter.drawText(QRectF(area.left(), area.top(), area.width(), 20), Qt::AlignLeft | Qt::AlignTop,
                    table.title);
   double y = area.top() + 24;
+  // A cell longer than its column is cut short with an ellipsis rather than run into the next.
+  const auto cell = [&](const QRectF& box, int flags, const QString& value) {
+    const QString shown =
+        QFontMetricsF(painter.font()).elidedText(value, Qt::ElideRight, box.width());
+    painter.drawText(box, flags, shown);
+  };
   const auto columnsAt = [&](const TableRow& row, bool bold) {
     double x = area.left();
     painter.setFont(tableFont(7, bold));
     if (row.cells.size() == 1) {
-      painter.drawText(QRectF(x + 2, y, area.width() - 4, kRowHeight),
-                       Qt::AlignLeft | Qt::AlignVCenter, row.cells.front());
+      cell(QRectF(x + 2, y, area.width() - 4, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+           row.cells.front());
       return;
     }
     for (std::size_t i = 0; i < table.columns.size() && i < row.cells.size(); ++i) {
       const double w = area.width() * table.columns[i].share;
-      painter.drawText(QRectF(x + 3, y, w - 6, kRowHeight),
-                       (table.columns[i].right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                       row.cells[i]);
+      cell(QRectF(x + 3, y, w - 6, kRowHeight),
+           (table.columns[i].right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+           row.cells[i]);
       x += w;
     }
   };

@@ -27,6 +27,11 @@ void NotesColumn::line(const QString& text) {
   y_ = write(left_, width_, text, 6.5, false);
 }
 
+void NotesColumn::strong(const QString& text) {
+  started_ = true;
+  y_ = write(left_, width_, text, 6.5, true);
+}
+
 void NotesColumn::legend(engine::PartName part, const QString& text) {
   painter_.setPen(QPen(Qt::black, 0.5));
   painter_.setBrush(memberFill(part));

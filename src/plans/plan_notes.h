@@ -14,6 +14,8 @@ class NotesColumn {
 
   void heading(const QString& text);
   void line(const QString& text);
+  // A line in bold: what the reader must not miss.
+  void strong(const QString& text);
   // A swatch of the member's fill followed by the text.
   void legend(engine::PartName part, const QString& text);
   double bottom() const { return y_; }

@@ -2,6 +2,14 @@
 
 namespace tindrel::plans {
 
+bool isGambrel(const PlansContext& context) {
+  return context.input.roofType == "gambrel";
+}
+
+bool isShedRoof(const PlansContext& context) {
+  return context.input.roofType == "shed";
+}
+
 QString partLabel(engine::PartName part) {
   QString text = QString::fromUtf8(engine::partNameText(part).data(),
                                    static_cast<int>(engine::partNameText(part).size()));

@@ -1,6 +1,6 @@
 #pragma once
-// What every sheet of the plans reads: the design, its framing and takeoff, and the choices
-// of units and date.
+// What every sheet of the plans reads: the design, its framing, takeoff, bill of materials and
+// structure check, and the choices of units and date.
 #include <QDate>
 #include <QImage>
 #include <QString>
@@ -8,10 +8,11 @@
 
 #include "engine/engine_input.h"
 #include "engine/framing_result.h"
-#include "materials/materials_estimate.h"
+#include "materials/bill_of_materials.h"
 #include "materials/takeoff.h"
 #include "model/record.h"
 #include "model/units.h"
+#include "structure/structure_check.h"
 
 namespace tindrel::plans {
 
@@ -20,13 +21,17 @@ struct PlansContext {
   const engine::FramingResult& framing;
   engine::EngineInput input;
   materials::Takeoff takeoff;
-  materials::MaterialsEstimate estimate;
+  materials::BillOfMaterials bill;
+  structure::StructureCheck check;
   model::Units units;
   QImage picture;
   QString name;
   QDate date;
-  QStringList sheetTitles;  // every page's title, in order, for the cover's index
+  QStringList sheetIndex;  // the cover's list of sheets: "3   South (front) wall framing"
 };
+
+bool isGambrel(const PlansContext& context);
+bool isShedRoof(const PlansContext& context);
 
 // "Floor joists" for floor_joists.
 QString partLabel(engine::PartName part);

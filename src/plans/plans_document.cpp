@@ -6,12 +6,14 @@
 #include <QPdfWriter>
 #include <functional>
 
-#include "materials/materials_estimate.h"
+#include "materials/bill_of_materials.h"
 #include "materials/takeoff.h"
 #include "model/working_snapshot.h"
+#include "plans/page_budget.h"
 #include "plans/plans_context.h"
 #include "plans/sheet_layout.h"
 #include "plans/sheets.h"
+#include "structure/structure_check.h"
 
 namespace tindrel::plans {
 
@@ -53,10 +55,16 @@ QString wallSheetTitle(engine::Wall wall) {
   return {};
 }
 
-std::vector<Sheet> sheetsOf(const PlansContext& c, const QRectF& area) {
-  std::vector<Sheet> sheets;
+struct Sheets {
+  std::vector<Sheet> pages;
+  QStringList index;  // the cover's list: a drawing a line, a list's pages as one line
+};
+
+Sheets sheetsOf(const PlansContext& c, const QRectF& area) {
+  Sheets sheets;
   const auto add = [&](QString title, auto draw) {
-    sheets.push_back(
+    sheets.index << QStringLiteral("%1   %2").arg(sheets.pages.size() + 1).arg(title);
+    sheets.pages.push_back(
         {std::move(title), [&c, draw](QPainter& p, const QRectF& a) { return draw(p, a, c); }});
   };
   add(QStringLiteral("Cover"), drawCoverSheet);
@@ -66,20 +74,26 @@ std::vector<Sheet> sheetsOf(const PlansContext& c, const QRectF& area) {
       return drawWallElevationSheet(p, a, context, wall);
     });
   }
-  add(QStringLiteral("Roof framing plan"), drawRoofFramingSheet);
+  add(QStringLiteral("Roof framing plan and structure check"), drawRoofFramingSheet);
   add(QStringLiteral("Roof section"), drawRoofSectionSheet);
   const int rows = tableRowsPerPage(area);
-  for (TableSheet table : {cutListTable(c), shoppingListTable(c)}) {
+  for (TableSheet table : {cutListTable(c, kMaxCutListPages * rows),
+                           shoppingListTable(c, kMaxShoppingListPages * rows)}) {
     const int total = static_cast<int>(table.rows.size());
     const int pages = std::max(1, (total + rows - 1) / rows);
+    const int first = static_cast<int>(sheets.pages.size()) + 1;
     auto shared = std::make_shared<TableSheet>(std::move(table));
+    const QString name = shared->title.left(1) + shared->title.mid(1).toLower();
+    const QString numbers = pages > 1 ? QStringLiteral("%1–%2").arg(first).arg(first + pages - 1)
+                                      : QString::number(first);
+    sheets.index << numbers + QStringLiteral("   ") + name;
     for (int page = 0; page < pages; ++page) {
-      QString title = shared->title.left(1) + shared->title.mid(1).toLower();
+      QString title = name;
       if (pages > 1) title += QStringLiteral(" (%1 of %2)").arg(page + 1).arg(pages);
-      sheets.push_back({title, [shared, page, rows](QPainter& p, const QRectF& a) {
-                          drawTablePage(p, a, *shared, page * rows, rows);
-                          return kNotToScale;
-                        }});
+      sheets.pages.push_back({title, [shared, page, rows](QPainter& p, const QRectF& a) {
+                                drawTablePage(p, a, *shared, page * rows, rows);
+                                return kNotToScale;
+                              }});
     }
   }
   return sheets;
@@ -101,11 +115,15 @@ bool writePlans(const model::ShedConfig& record, const engine::FramingResult& fr
     error = "the design could not be built: " + framing.refusal;
     return false;
   }
+  materials::Takeoff takeoff =
+      materials::makeTakeoff(framing.memberList, options.kerf, options.prices);
+  materials::BillOfMaterials bill = materials::makeBill(framing, record, takeoff, options.prices);
   PlansContext context{record,
                        framing,
                        engine::readEngineInput(record),
-                       materials::makeTakeoff(framing.memberList),
-                       materials::calculateMaterials(framing.members, record),
+                       std::move(takeoff),
+                       std::move(bill),
+                       structure::checkStructure(record),
                        options.units,
                        options.picture,
                        QString::fromStdString(model::shedName(record)),
@@ -127,16 +145,17 @@ bool writePlans(const model::ShedConfig& record, const engine::FramingResult& fr
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF page(QPointF(0, 0), writer.pageLayout().fullRectPoints().size());
   const QRectF area = drawingArea(page);
-  const std::vector<Sheet> sheets = sheetsOf(context, area);
-  for (const Sheet& sheet : sheets) context.sheetTitles << sheet.title;
-  for (std::size_t i = 0; i < sheets.size(); ++i) {
+  const Sheets sheets = sheetsOf(context, area);
+  context.sheetIndex = sheets.index;
+  const std::vector<Sheet>& pages = sheets.pages;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
     if (i > 0) writer.newPage();
     painter.save();
-    const QString scale = sheets[i].draw(painter, area);
+    const QString scale = pages[i].draw(painter, area);
     painter.restore();
     drawSheetFrame(
         painter, page, context,
-        {sheets[i].title, static_cast<int>(i) + 1, static_cast<int>(sheets.size()), scale});
+        {pages[i].title, static_cast<int>(i) + 1, static_cast<int>(pages.size()), scale});
   }
   if (!painter.end() || QFileInfo(path).size() == 0) {
     error = "cannot write " + path.toStdString();

@@ -36,9 +36,11 @@ struct TableSheet {
   std::vector<TableColumn> columns;
   std::vector<TableRow> rows;
 };
-// The cut list, and the shopping list with the cutting plan of every board.
-TableSheet cutListTable(const PlansContext& context);
-TableSheet shoppingListTable(const PlansContext& context);
+// The cut list, and the shopping list (the bill of materials, then the cutting plan of every
+// board), each at most `maxRows` rows: a list that would run longer ends with a row that says
+// how much it leaves out and which command prints all of it.
+TableSheet cutListTable(const PlansContext& context, int maxRows);
+TableSheet shoppingListTable(const PlansContext& context, int maxRows);
 // How many rows fit on one page of the area.
 int tableRowsPerPage(const QRectF& area);
 // Rows first … first + count - 1 of the table.

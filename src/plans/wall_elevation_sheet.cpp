@@ -24,6 +24,8 @@ using engine::Wall;
 constexpr double kNotesWidth = 170;  // the column of legend and notes, points
 constexpr double kTier = 52;         // between ordinate lines, points
 constexpr double kSideRoom = 50;     // left and right of the wall, for the height dimensions
+// More gable studs than this are not listed by length beside the drawing.
+constexpr std::size_t kMaxListedGableStuds = 24;
 
 QString wallTitle(Wall wall) {
   switch (wall) {
@@ -184,6 +186,41 @@ std::vector<QString> plateJointNotes(const WallDrawing& d, Wall wall, double ori
   return notes;
 }
 
+// Under a gable or gambrel roof, where the gable studs stop and how long each is at its long
+// point, left to right as drawn; a long row of them is left to the cut list.
+std::vector<QString> gableStudNotes(const PlansContext& c, const WallDrawing& d, Wall wall,
+                                    const Drafting& draft) {
+  std::vector<std::pair<double, double>> studs;  // along from the left, length
+  for (const FramingPiece& p : d.pieces) {
+    if (p.part != PartName::gable_studs) continue;
+    const double along = alongFromLeft(wall, alongX(wall) ? p.x[0] : p.y[0], d.length);
+    studs.emplace_back(along, p.zMax() - p.zMin());
+  }
+  if (studs.empty()) return {};
+  std::vector<QString> lines;
+  const std::vector<engine::OutlinePoint>& outline = c.framing.roofProfile.outline;
+  if (isGambrel(c) && outline.size() == 5) {
+    lines.push_back(QStringLiteral("Gable studs stand on the top plates up to the broken rake, the "
+                                   "underside of the end rafters: %1 in 12 from each corner to the "
+                                   "knee %2 in from it, %3 in 12 on to the ridge. A stud across a "
+                                   "knee or the ridge line is cut straight between its faces.")
+                        .arg(QString::number(c.input.gambrel.lowerPitch, 'g', 4),
+                             draft.length(outline[1].x),
+                             QString::number(c.input.gambrel.upperPitch, 'g', 4)));
+  }
+  if (studs.size() > kMaxListedGableStuds) {
+    lines.push_back(
+        QStringLiteral("%1 gable studs: their lengths are in the cut list.").arg(studs.size()));
+    return lines;
+  }
+  std::sort(studs.begin(), studs.end());
+  QStringList lengths;
+  for (const auto& stud : studs) lengths << draft.length(stud.second);
+  lines.push_back(QStringLiteral("Gable stud lengths (long point), left to right: %1.")
+                      .arg(lengths.join(QStringLiteral(", "))));
+  return lines;
+}
+
 }  // namespace
 
 QString drawWallElevationSheet(QPainter& painter, const QRectF& area, const PlansContext& c,
@@ -308,6 +345,7 @@ QString drawWallElevationSheet(QPainter& painter, const QRectF& area, const Plan
   for (const QString& joints : plateJointNotes(d, wall, origin, draft)) notes.line(joints);
   notes.line(QStringLiteral("Stud length %1; wall %2 to the top of the plates.")
                  .arg(draft.length(d.studTop - d.studBottom), draft.length(d.plateTop - d.floor)));
+  for (const QString& line : gableStudNotes(c, d, wall, draft)) notes.line(line);
   if (!openings.empty()) notes.heading(QStringLiteral("ROUGH OPENINGS"));
   for (const OpeningNote& n : openings) {
     const engine::OpeningMeta& o = *n.meta;

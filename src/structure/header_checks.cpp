@@ -24,7 +24,8 @@ struct HeaderLayout {
 };
 
 // Wall openings hang their header between the king studs over the jack studs; gable
-// openings between the studs standing inside the opening (walls.cpp, gable_roof_framing.cpp).
+// openings between the studs standing inside the opening (walls.cpp, gable_roof_framing.cpp,
+// gambrel_roof_framing.cpp).
 HeaderLayout layoutOf(const engine::BuildContext& b, const engine::WallOpening& o, bool gable) {
   const double sw = b.dims.stud_w, width = o.e - o.s;
   if (gable) {
@@ -122,12 +123,14 @@ MemberCheck headerCheck(const CheckContext& c, Wall wall, const engine::WallOpen
 
 std::vector<MemberCheck> headerChecks(const CheckContext& c) {
   std::vector<MemberCheck> out;
-  // An opening above the eave of "south" or "north" belongs to a gable end; only the gable
-  // roof frames one, so on any other roof it has no header to check.
+  // An opening above the eave of "south" or "north" belongs to a gable end; the gable and
+  // gambrel roofs frame one alike, and on a shed roof it has no header to check.
+  const std::string& roof = c.build.in.roofType;
+  const bool gableEnds = roof == "gable" || roof == "gambrel";
   const auto add = [&](Wall wall, const engine::WallOpening& o, const std::string& name) {
     const bool endWall = wall == Wall::south || wall == Wall::north;
     const bool gable = endWall && engine::isGableOpening(o, c.build.lv);
-    if (gable && c.build.in.roofType != "gable") return;
+    if (gable && !gableEnds) return;
     out.push_back(headerCheck(c, wall, o, gable, name));
   };
   for (const engine::PlacedDoor& d : c.build.openings.doors) {

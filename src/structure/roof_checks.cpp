@@ -17,29 +17,54 @@ namespace {
 // shed's plywood is seldom sold by group.
 constexpr double kPlywoodShear = 130;  // psi
 
-// A strength combination on the roof: psf of plan on each slope and its duration factor.
+// A strength combination on the roof: psf of plan on each plane, in the planes' order, and its
+// duration factor.
 struct RoofCase {
-  double west, east;
+  std::vector<double> onPlane;
   double durationFactor;
 };
 
-// Dead alone; dead with snow or roof live on both slopes; and, for the ridge joint, each of
-// those on one slope only (the unbalanced case that shears the joint).
-std::vector<RoofCase> roofCases(const std::vector<PlaneLoads>& planes, bool oneSided) {
-  const PlaneLoads& w = planes.front();
-  const PlaneLoads& e = planes.back();
-  std::vector<RoofCase> cases = {{w.dead, e.dead, loadDurationFactor(LoadKind::dead)}};
-  const auto add = [&](double lw, double le, LoadKind kind) {
-    if (!(lw > 0 || le > 0)) return;
-    const double cd = loadDurationFactor(kind);
-    cases.push_back({w.dead + lw, e.dead + le, cd});
+bool westOfRidge(const RoofFramingView& roof, const RoofPlane& plane) {
+  return plane.runTo <= roof.runWest + 1e-9;
+}
+
+// Dead alone; dead with snow or roof live on every plane; and, for the ridge joint, each of
+// those on the planes of one side only (the unbalanced case that shears the joint).
+std::vector<RoofCase> roofCases(const CheckContext& c, bool oneSided) {
+  std::vector<double> dead;
+  for (const PlaneLoads& p : c.planes) dead.push_back(p.dead);
+  std::vector<RoofCase> cases = {{dead, loadDurationFactor(LoadKind::dead)}};
+  const auto add = [&](double (*loadOf)(const PlaneLoads&), LoadKind kind) {
+    if (std::none_of(c.planes.begin(), c.planes.end(),
+                     [&](const PlaneLoads& p) { return loadOf(p) > 0; })) {
+      return;
+    }
+    const auto loaded = [&](bool west, bool east) {
+      RoofCase load{dead, loadDurationFactor(kind)};
+      for (std::size_t i = 0; i < c.planes.size(); ++i) {
+        if (westOfRidge(c.roof, c.roof.planes[i]) ? west : east) {
+          load.onPlane[i] += loadOf(c.planes[i]);
+        }
+      }
+      return load;
+    };
+    cases.push_back(loaded(true, true));
     if (!oneSided) return;
-    cases.push_back({w.dead + lw, e.dead, cd});
-    cases.push_back({w.dead, e.dead + le, cd});
+    cases.push_back(loaded(true, false));
+    cases.push_back(loaded(false, true));
   };
-  add(w.snow.design, e.snow.design, LoadKind::snow);
-  add(w.roofLive, e.roofLive, LoadKind::roofLive);
+  add([](const PlaneLoads& p) { return p.snow.design; }, LoadKind::snow);
+  add([](const PlaneLoads& p) { return p.roofLive; }, LoadKind::roofLive);
   return cases;
+}
+
+// The plane whose snow lies heaviest, else the first: what the summary names for the ties and
+// gussets that the whole roof loads.
+const PlaneLoads& heaviestPlane(const CheckContext& c) {
+  const auto heaviest = std::max_element(
+      c.planes.begin(), c.planes.end(),
+      [](const PlaneLoads& a, const PlaneLoads& b) { return a.snow.design < b.snow.design; });
+  return *heaviest;
 }
 
 MemberCheck rafterCheck(const CheckContext& c, const RoofPlane& plane, const PlaneLoads& loads) {
@@ -79,14 +104,36 @@ double worstTieShare(const RafterTies& ties) {
   return worst;
 }
 
-// The rafter pairs as a three-hinged arch on the wall lines: thrust per foot of roof
-// H = (R·a1 − w1·a1²/2) / h with R the west reaction. Taking the supports at the wall lines
-// rather than the plates, and leaving out the overhangs that would lessen it, errs high.
+// The frames as three-hinged arches on the wall lines (a gambrel's gusseted knees taken as
+// stiff): the vertical reactions are a simple beam's, and the thrust is the simple beam's
+// moment at the ridge line over the rise, H = M(ridge) / h, per foot of roof. Taking the
+// supports at the wall lines rather than the plates, and leaving out the overhangs that would
+// lessen it, errs high.
+struct BeamAtRidge {
+  double moment;  // lb·ft per foot of roof
+  double shear;   // lb per foot of roof, west reaction less the load west of the ridge line
+};
+
+BeamAtRidge beamAtRidge(const RoofFramingView& roof, const RoofCase& load) {
+  const double span = roof.runWest + roof.runEast, ridge = roof.runWest;
+  if (!(span > 0)) return {0, 0};
+  double reaction = 0, westMoment = 0, westLoad = 0;
+  for (std::size_t i = 0; i < roof.planes.size(); ++i) {
+    const RoofPlane& plane = roof.planes[i];
+    const double total = load.onPlane[i] * (plane.runTo - plane.runFrom);
+    const double centre = (plane.runFrom + plane.runTo) / 2;
+    reaction += total * (span - centre) / span;
+    if (westOfRidge(roof, plane)) {
+      westMoment += total * (ridge - centre);
+      westLoad += total;
+    }
+  }
+  return {reaction * ridge - westMoment, reaction - westLoad};
+}
+
 double thrustPerFoot(const RoofFramingView& roof, const RoofCase& load) {
-  const double a1 = roof.runWest, a2 = roof.runEast, h = roof.rise, span = a1 + a2;
-  if (!(h > 0) || !(span > 0)) return kNoLimit;
-  const double reaction = (load.west * a1 * (a2 + a1 / 2) + load.east * a2 * a2 / 2) / span;
-  return std::max(0.0, (reaction * a1 - load.west * a1 * a1 / 2) / h);
+  if (!(roof.rise > 0) || !(roof.runWest + roof.runEast > 0)) return kNoLimit;
+  return std::max(0.0, beamAtRidge(roof, load).moment / roof.rise);
 }
 
 MemberCheck tieCheck(const CheckContext& c, const RafterTies& ties) {
@@ -99,7 +146,7 @@ MemberCheck tieCheck(const CheckContext& c, const RafterTies& ties) {
   m.spacingInches = ties.spacingInches;
   m.part = engine::PartName::rafter_ties;
   m.region = ties.region;
-  m.load = roofLoadText(c, c.planes.front());
+  m.load = roofLoadText(c, heaviestPlane(c));
   const double span = ties.lengthFeet * 12;
   if (ties.centres.empty()) {
     m.note =
@@ -113,7 +160,7 @@ MemberCheck tieCheck(const CheckContext& c, const RafterTies& ties) {
   const double area = dims.plate * 12 * dims.stud_d * 12;
   const double capacity = ref.ft * sizeFactors(c.input.species, lumber.nominalWidth).tension * area;
   double demand = 0;  // tension over capacity, the worst combination
-  for (const RoofCase& load : roofCases(c.planes, false)) {
+  for (const RoofCase& load : roofCases(c, false)) {
     demand =
         std::max(demand, thrustPerFoot(c.roof, load) * share / (capacity * load.durationFactor));
   }
@@ -124,11 +171,9 @@ MemberCheck tieCheck(const CheckContext& c, const RafterTies& ties) {
   return m;
 }
 
-// Vertical shear across a hinge at the ridge line: (w2·a2² − w1·a1²) / 2(a1 + a2).
+// Vertical shear across the hinge at the ridge line.
 double ridgeShearPerFoot(const RoofFramingView& roof, const RoofCase& load) {
-  const double a1 = roof.runWest, a2 = roof.runEast, span = a1 + a2;
-  if (!(span > 0)) return 0;
-  return std::fabs(load.east * a2 * a2 - load.west * a1 * a1) / (2 * span);
+  return std::fabs(beamAtRidge(roof, load).shear);
 }
 
 std::string plywoodName(double inches) {
@@ -142,7 +187,7 @@ MemberCheck gussetCheck(const CheckContext& c, const RidgeJoint& joint) {
   m.spacingInches = joint.spacingInches;
   m.part = engine::PartName::gussets;
   m.region = joint.region;
-  m.load = roofLoadText(c, c.planes.front());
+  m.load = roofLoadText(c, heaviestPlane(c));
   const double span = (c.roof.runWest + c.roof.runEast) * 12;
   // A common pair has a gusset on each face; an end pair one, with half a spacing and the
   // rake overhang beyond it.
@@ -156,7 +201,7 @@ MemberCheck gussetCheck(const CheckContext& c, const RidgeJoint& joint) {
     return m;
   }
   double demand = 0;
-  for (const RoofCase& load : roofCases(c.planes, true)) {
+  for (const RoofCase& load : roofCases(c, true)) {
     const double shear = ridgeShearPerFoot(c.roof, load) * perGusset;
     if (shear > 0) demand = std::max(demand, shear / (capacity * load.durationFactor));
   }

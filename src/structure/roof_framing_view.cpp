@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/gambrel_geometry.h"
 #include "engine/member_list.h"
 #include "engine/roof_geometry.h"
 
@@ -16,6 +17,12 @@ using engine::Wall;
 // wall, and the gussets reach this far each side of the ridge line. Feet.
 constexpr double kTieClearance = 2.0;
 constexpr double kGussetReach = 1.5;
+// The engine's gambrel layout (gambrel_roof_framing.cpp): the ridge gusset reaches this far
+// along each upper rafter's top edge, but no further than this share of the rafter, and its
+// lower corner stands this far below the rafters' inner corner. Feet.
+constexpr double kGambrelGussetReach = 1.0;
+constexpr double kGambrelGussetShare = 0.45;
+constexpr double kGambrelGussetDrop = 2.0 / 12;
 
 LumberSize lumberOf(double thicknessFeet, double depthFeet) {
   return parseLumberSize(engine::nominalSize(thicknessFeet, depthFeet)).value_or(LumberSize{});
@@ -34,6 +41,8 @@ RoofPlane gablePlane(const engine::BuildContext& ctx, const engine::GableRoof& r
   p.slope = west ? roof.slopeW : roof.slopeE;
   // No ridge beam holds the pairs up: each wall carries its whole slope, overhang included.
   p.bearings = {{west ? Wall::west : Wall::east, run + roof.eo}};
+  p.runFrom = west ? 0 : roof.g;
+  p.runTo = west ? roof.g : roof.width;
   const double tail = west ? -roof.eo : roof.width + roof.eo;
   const double tailBottom = roof.eave - (west ? roof.dropW : roof.dropE);
   p.region = regionBetween(tail, roof.g, std::min(-ro, 0.0) - rw, std::max(D + ro, D) + rw,
@@ -41,20 +50,21 @@ RoofPlane gablePlane(const engine::BuildContext& ctx, const engine::GableRoof& r
   return p;
 }
 
-// The engine's tie layout: every second common pair, tied against its north face, where the
-// pair stands clear of both gable walls.
-RafterTies gableTies(const engine::BuildContext& ctx, const engine::GableRoof& roof) {
+// The engine's tie layout: on the top plates against the north face of every `every`-th
+// common frame, where the frame stands clear of both gable walls.
+RafterTies tiesOf(const engine::BuildContext& ctx, double width, double roofStart, double roofEnd,
+                  int every) {
   const double skinT = ctx.skin.skinT, wallT = ctx.skin.wallT, rw = ctx.dims.rafter_w;
   const double D = ctx.in.depth, plate = ctx.dims.plate, spacing = ctx.in.rafterSpacing;
   RafterTies ties;
-  ties.spacingInches = 2 * spacing * 12;
-  ties.lengthFeet = roof.width - 2 * skinT;
-  ties.roofStart = std::min(-roof.ro, 0.0);
-  ties.roofEnd = std::max(D + roof.ro, D);
+  ties.spacingInches = every * spacing * 12;
+  ties.lengthFeet = width - 2 * skinT;
+  ties.roofStart = roofStart;
+  ties.roofEnd = roofEnd;
   double y = skinT + spacing;
   double first = 0, last = 0;
   for (int n = 1; y <= D - skinT - 2 * rw && n <= engine::kMaxLayoutSteps; ++n) {
-    if (n % 2 == 0 && wallT + kTieClearance < y && y < D - wallT - kTieClearance) {
+    if (n % every == 0 && wallT + kTieClearance < y && y < D - wallT - kTieClearance) {
       if (ties.centres.empty()) first = y + rw;
       last = y + rw + plate;
       ties.centres.push_back(y + rw + plate / 2);
@@ -62,8 +72,8 @@ RafterTies gableTies(const engine::BuildContext& ctx, const engine::GableRoof& r
     y += spacing;
   }
   if (!ties.centres.empty()) {
-    ties.region = regionBetween(skinT, roof.width - skinT, first, last, roof.eave,
-                                roof.eave + ctx.dims.stud_d);
+    ties.region = regionBetween(skinT, width - skinT, first, last, ctx.lv.eave,
+                                ctx.lv.eave + ctx.dims.stud_d);
   }
   return ties;
 }
@@ -91,8 +101,81 @@ RoofFramingView gableView(const engine::BuildContext& ctx) {
   view.runWest = roof.g;
   view.runEast = roof.width - roof.g;
   view.rise = roof.ridge - roof.eave;
-  view.ties = gableTies(ctx, roof);
+  view.ties = tiesOf(ctx, roof.width, std::min(-roof.ro, 0.0),
+                     std::max(ctx.in.depth + roof.ro, ctx.in.depth), 2);
   view.ridge = ridgeJoint(ctx, roof);
+  return view;
+}
+
+// One of the gambrel's four planes: `lower` from the tail to the knee, else from the knee to
+// the ridge line; the east planes mirror the west ones.
+RoofPlane gambrelPlane(const engine::BuildContext& ctx, const engine::GambrelRoof& roof, bool west,
+                       bool lower) {
+  const double rw = ctx.dims.rafter_w, D = ctx.in.depth, W = roof.width;
+  const engine::RoofLine& under = roof.underside;
+  const engine::RoofLine& top = roof.top;
+  const double knee = under.knee.x, ridge = roof.ridgeX();
+  RoofPlane p;
+  p.name = std::string(west ? "west " : "east ") + (lower ? "lower slope" : "upper slope");
+  p.lumber = lumberOf(rw, roof.rd);
+  p.depthInches = roof.rd * 12;
+  p.spacingInches = ctx.in.rafterSpacing * 12;
+  // The lower rafters span from the inside of the wall to the knee, the upper ones from the
+  // knee to the ridge line: the gusseted knee and the tie below it hold the knee in place as
+  // the ridge joint holds the gable's pairs.
+  p.spanFeet = lower ? std::max(0.0, knee - ctx.skin.wallT) : std::max(0.0, ridge - knee);
+  p.slope = lower ? under.lowerSlope : under.upperSlope;
+  // Each wall carries its whole half of the roof, the overhang with the lower plane.
+  p.bearings = {{west ? Wall::west : Wall::east, lower ? knee + roof.eo : ridge - knee}};
+  const double from = lower ? 0 : knee, to = lower ? knee : ridge;
+  p.runFrom = west ? from : W - to;
+  p.runTo = west ? to : W - from;
+  // Across x from the tail to the knee's outer corner, or from the knee's inner corner to the
+  // ridge line; up from the tail's underside or the knee's.
+  const double x0 = lower ? -roof.eo : top.knee.x, x1 = lower ? knee : ridge;
+  const double z0 = lower ? under.at(-roof.eo) : under.knee.z;
+  const double z1 = lower ? top.knee.z : top.at(ridge);
+  const double ys0 = std::min(-roof.ro, 0.0) - rw, ys1 = std::max(D + roof.ro, D) + rw;
+  p.region = west ? regionBetween(x0, x1, ys0, ys1, z0, z1)
+                  : regionBetween(W - x1, W - x0, ys0, ys1, z0, z1);
+  return p;
+}
+
+// The gambrel's ridge gusset, a kite whose upper edges lie along the upper rafters' top edges:
+// across the ridge line it stands from the apex down to its lower corner.
+RidgeJoint gambrelRidgeJoint(const engine::BuildContext& ctx, const engine::GambrelRoof& roof) {
+  const engine::RoofLine& top = roof.top;
+  const double ridge = roof.ridgeX(), slope = top.upperSlope;
+  const double upperRafter = (ridge - top.knee.x) * std::hypot(1.0, slope);
+  const double reach =
+      std::max(0.0, std::min(kGambrelGussetReach, kGambrelGussetShare * upperRafter));
+  const double halfBend = std::atan(slope);
+  const double down =
+      std::max(roof.rd / std::cos(halfBend), reach * std::sin(halfBend)) + kGambrelGussetDrop;
+  RidgeJoint joint;
+  const double gt = ctx.in.gussetThickness, rw = ctx.dims.rafter_w, D = ctx.in.depth;
+  joint.gussetThicknessInches = gt * 12;
+  joint.depthInches = down * 12;
+  joint.spacingInches = ctx.in.rafterSpacing * 12;
+  joint.endPairExtraFeet = std::max(0.0, roof.ro);
+  const double apex = top.at(ridge), half = reach * std::cos(halfBend);
+  joint.region = regionBetween(ridge - half, ridge + half, std::min(-roof.ro, 0.0) - rw - gt,
+                               std::max(D + roof.ro, D) + rw + gt, apex - down, apex);
+  return joint;
+}
+
+RoofFramingView gambrelView(const engine::BuildContext& ctx) {
+  const engine::GambrelRoof roof = engine::gambrelRoofOf(ctx);
+  RoofFramingView view;
+  view.planes = {gambrelPlane(ctx, roof, true, true), gambrelPlane(ctx, roof, true, false),
+                 gambrelPlane(ctx, roof, false, false), gambrelPlane(ctx, roof, false, true)};
+  view.runWest = roof.ridgeX();
+  view.runEast = roof.width - roof.ridgeX();
+  view.rise = roof.ridge - roof.eave;
+  // Every frame has its tie: with hinged knees a frame would spread the walls without one.
+  view.ties = tiesOf(ctx, roof.width, std::min(-roof.ro, 0.0),
+                     std::max(ctx.in.depth + roof.ro, ctx.in.depth), 1);
+  view.ridge = gambrelRidgeJoint(ctx, roof);
   return view;
 }
 
@@ -109,6 +192,8 @@ RoofFramingView shedView(const engine::BuildContext& ctx) {
   p.slope = roof.slope;
   // The rafters span plate to plate: each wall takes half the roof and its own overhang.
   p.bearings = {{Wall::south, D / 2 + roof.eo}, {Wall::north, D / 2 + roof.eo}};
+  p.runFrom = 0;
+  p.runTo = D;
   p.region = regionBetween(skinT, W - skinT + rw, -roof.eo, D + roof.eo, roof.eave - roof.drop,
                            roof.topHigh());
   RoofFramingView view;
@@ -121,6 +206,7 @@ RoofFramingView shedView(const engine::BuildContext& ctx) {
 RoofFramingView roofFramingOf(const engine::BuildContext& ctx) {
   if (ctx.in.roofType == "gable") return gableView(ctx);
   if (ctx.in.roofType == "shed") return shedView(ctx);
+  if (ctx.in.roofType == "gambrel") return gambrelView(ctx);
   return {};
 }
 
@@ -128,6 +214,11 @@ double wallTopAt(const engine::BuildContext& ctx, Wall wall, double along) {
   const bool endWall = wall == Wall::south || wall == Wall::north;
   if (ctx.in.roofType == "gable" && endWall) {
     return std::max(ctx.lv.eave, engine::gableRoofOf(ctx).gableLine(along));
+  }
+  if (ctx.in.roofType == "gambrel" && endWall) {
+    const engine::GambrelRoof roof = engine::gambrelRoofOf(ctx);
+    if (along <= 0 || along >= roof.width) return ctx.lv.eave;
+    return std::max(ctx.lv.eave, roof.underside.at(along));
   }
   if (ctx.in.roofType == "shed") {
     const engine::ShedRoof roof = engine::shedRoofOf(ctx);

@@ -1,8 +1,9 @@
 #pragma once
 // The roof as the structural check sees it, read from the engine's own layout: a list of
 // roof planes (each with its rafters' size, spacing, horizontal span and slope, and the walls
-// that carry it), and for a gable the rafter ties and the ridge joint. A roof type with
-// planes of its own (a gambrel's four) adds one function that lists them.
+// that carry it), and for a gable or a gambrel the rafter ties and the ridge joint. A gambrel
+// has four planes: on each side a steep lower one from the wall to the knee and a shallow
+// upper one from the knee to the ridge line, each on its own span.
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,20 +21,23 @@ struct WallBearing {
 };
 
 struct RoofPlane {
-  std::string name;    // "west slope", "east slope", "single slope"
+  std::string name;    // "west slope", "east slope", "single slope", "west lower slope"…
   LumberSize lumber;   // the rafters' board
   double depthInches;  // as drawn
   double spacingInches;
   double spanFeet;  // horizontal clear span, plate to ridge line or plate to plate
   double slope;     // rise per run
   std::vector<WallBearing> bearings;
-  Region region;  // holds exactly this plane's rafters
+  // Across the roof, feet of x: where the plane's load lies between the wall lines and the
+  // ridge line, for the frames' thrust and the shear at the ridge.
+  double runFrom = 0, runTo = 0;
+  Region region;  // holds this plane's rafters; faces on a joint lie in both planes' boxes
 };
 
-// The ties lying on the top plates across a gable, each against a rafter pair.
+// The ties lying on the top plates across the roof, each against a frame.
 struct RafterTies {
   std::vector<double> centres;  // y of each tie's middle, in layout order
-  double spacingInches;         // as laid out: every second rafter pair
+  double spacingInches;         // as laid out: every second gable pair, every gambrel frame
   double lengthFeet;            // outer face to outer face of the wall framing
   double roofStart, roofEnd;    // the roof's extent along the ridge, y
   Region region;
@@ -50,7 +54,8 @@ struct RidgeJoint {
 
 struct RoofFramingView {
   std::vector<RoofPlane> planes;
-  double runWest = 0, runEast = 0, rise = 0;  // gable: wall lines to the ridge line
+  // Gable and gambrel: wall lines to the ridge line, and the ridge line's height above them.
+  double runWest = 0, runEast = 0, rise = 0;
   std::optional<RafterTies> ties;
   std::optional<RidgeJoint> ridge;
 };

@@ -33,8 +33,12 @@ AssumedLoads assumedLoads(const StructureInput& in, const std::vector<PlaneLoads
   a.floorDead = kFloorDeadLoad;
   a.wallDead = kWallDeadLoad;
   a.roofCeiling = in.roofCeiling;
-  const double slope = planes.empty() ? 1.0 : planes.front().slope;
-  a.rafterDeflection = defaultDeflectionLimit(MemberKind::rafter, in.roofCeiling, slope);
+  // The strictest limit of the planes: a gambrel's upper slope may be low enough for L/240.
+  a.rafterDeflection = defaultDeflectionLimit(MemberKind::rafter, in.roofCeiling);
+  for (const PlaneLoads& p : planes) {
+    a.rafterDeflection = std::max(
+        a.rafterDeflection, defaultDeflectionLimit(MemberKind::rafter, in.roofCeiling, p.slope));
+  }
   a.floorDeflection = defaultDeflectionLimit(MemberKind::floorJoist);
   a.headerDeflection = defaultDeflectionLimit(MemberKind::header);
   a.planes = planes;

@@ -1,5 +1,6 @@
-// The building plans of the largest design: the sheets written to a PDF, and the cover's
-// picture drawn headless. `tindrel plans` spends the two together, plus process start-up.
+// The building plans of the largest design and of the runaway designs: the sheets written to
+// a PDF, and the cover's picture drawn headless. `tindrel plans` spends the two together, plus
+// process start-up.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -40,6 +41,21 @@ void plansSheets(benchmark::State& state) {
   QFile::remove(path);
 }
 
+// The gambrel of the largest size, and the runaway designs the engine accepts (999 ft, steep,
+// studs an inch apart): the page budget keeps their plans to the drawings and a few pages of
+// each list. The takeoff's cutting planner, with its own work budget, is most of the time.
+void designSheets(benchmark::State& state, const model::ShedConfig& record) {
+  ensureGuiApplication();
+  const QString path = QDir::temp().filePath("tindrel-bench-runaway-plans.pdf");
+  for (auto _ : state) {
+    const engine::FramingResult framing = engine::buildFraming(record);
+    std::string error;
+    if (!plans::writePlans(record, framing, {}, path, error)) state.SkipWithError(error.c_str());
+  }
+  state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
+  QFile::remove(path);
+}
+
 void coverPicture(benchmark::State& state) {
   const model::ShedConfig record = largestDesign();
   const engine::FramingResult framing = engine::buildFraming(record);
@@ -62,6 +78,18 @@ void modelExport(benchmark::State& state) {
 
 BENCHMARK(plansSheets)->Name("Plans/largest/sheets")->Unit(benchmark::kMillisecond);
 BENCHMARK(coverPicture)->Name("Plans/largest/coverPicture")->Unit(benchmark::kMillisecond);
+
+void registerAll() {
+  benchmark::RegisterBenchmark("Plans/largest-gambrel/sheets", designSheets, largestGambrelDesign())
+      ->Unit(benchmark::kMillisecond);
+  for (const auto& [name, record] : runawayDesigns()) {
+    benchmark::RegisterBenchmark(("Plans/" + name + "/sheets").c_str(), designSheets, record)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+  }
+}
+
+const bool registered = (registerAll(), true);
 BENCHMARK(modelExport)->Name("Export/largest")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -36,6 +36,11 @@ void BM_StructureCheckLargestDesign(benchmark::State& state) {
   checkDesign(state, largestDesign());
 }
 
+// Four roof planes and a tie on every frame.
+void BM_StructureCheckLargestGambrelDesign(benchmark::State& state) {
+  checkDesign(state, largestGambrelDesign());
+}
+
 void BM_StructureCheckAndSummaryLargestDesign(benchmark::State& state) {
   checkAndSummarize(state, largestDesign());
 }
@@ -44,6 +49,7 @@ void BM_StructureCheckAndSummaryLargestDesign(benchmark::State& state) {
 
 BENCHMARK(BM_StructureCheckDefaultDesign)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StructureCheckLargestDesign)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StructureCheckLargestGambrelDesign)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StructureCheckAndSummaryLargestDesign)->Unit(benchmark::kMicrosecond);
 
 }  // namespace tindrel::bench

@@ -16,12 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "cli/run_command.h"
 #include "engine/framing.h"
+#include "materials/bill_of_materials.h"
+#include "materials/bill_text.h"
 #include "materials/takeoff_text.h"
 #include "model/catalog.h"
 #include "model/record.h"
 #include "plans/plans_document.h"
-#include "cli/run_command.h"
 
 namespace {
 
@@ -81,6 +83,26 @@ TEST(PlansCommand, EverySheetIsNumberedAndTheDrawingsNameTheirWallsAndDimensions
         "SHOPPING LIST", "Door: 3' 0\" wide × 6' 0\" high", "Scale 3/8\" = 1'-0\""}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
   }
+}
+
+TEST(PlansCommand, TheCoverPrintsOneTotalTheBillOfMaterials) {
+  const tindrel::model::ShedConfig record = tindrel::model::DEFAULTS();
+  const tindrel::engine::FramingResult framing = tindrel::engine::buildFraming(record);
+  const auto& prices = tindrel::materials::defaultPriceList();
+  const tindrel::materials::BillOfMaterials bill = tindrel::materials::makeBill(
+      framing, record, tindrel::materials::makeTakeoff(framing.memberList), prices);
+  const std::string total = tindrel::materials::moneyText(bill.total, bill.currency);
+
+  OutputFile pdf("plans-total.pdf");
+  ASSERT_EQ(runTindrel("plans -o " + pdf.path()).status, 0);
+  const std::string cover = runShell("pdftotext -layout -f 1 -l 1 " + pdf.path() + " -").output;
+  static const std::regex money("\\$[0-9,]+\\.[0-9]{2}");
+  std::vector<std::string> figures;
+  for (auto it = std::sregex_iterator(cover.begin(), cover.end(), money);
+       it != std::sregex_iterator(); ++it) {
+    figures.push_back(it->str());
+  }
+  EXPECT_EQ(figures, std::vector<std::string>{total}) << cover;
 }
 
 TEST(PlansCommand, ThePaperChosenIsThePagesSize) {
