@@ -25,14 +25,14 @@ std::unique_ptr<QGuiApplication> guiForFonts() {
 
 }  // namespace
 
-// The price list is read and checked like every command's, but the plans' shopping list still
-// prices from the built-in catalogue: plans::PlansOptions takes no price list yet.
+// The shopping list and the cover's total are priced from `prices`, as `tindrel estimate` is.
 int runPlansCommand(const model::ShedConfig& record, const PlansOptions& options,
-                    [[maybe_unused]] const materials::PriceList& prices, std::ostream& err) {
+                    const materials::PriceList& prices, std::ostream& err) {
   const auto gui = guiForFonts();
   const engine::FramingResult framing = engine::buildFraming(record);
   plans::PlansOptions plansOptions;
   plansOptions.paper = plans::paperFromName(options.paper).value_or(plans::Paper::letter);
+  plansOptions.prices = prices;
   std::string error;
   if (framing.refusal.empty()) {
     plansOptions.picture = gl::renderCoverPicture(framing, record, error);

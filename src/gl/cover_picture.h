@@ -8,7 +8,8 @@
 
 namespace tindrel::gl {
 
-// A null image, with the reason in `error`, when no OpenGL context can be had.
+// A null image, with the reason in `error`, when no OpenGL context can be had. A design framed
+// far more densely than any shed shows only its outer surfaces, so the picture stays quick.
 QImage renderCoverPicture(const engine::FramingResult& framing, const model::ShedConfig& record,
                           std::string& error);
 

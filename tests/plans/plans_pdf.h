@@ -2,6 +2,8 @@
 // Plans written to a temporary PDF in this process and read back page by page with poppler's
 // pdftotext, the text of each page laid out as printed, with ligatures spelt out and runs of
 // white space (line breaks of wrapped notes included) read as one space.
+#include <unistd.h>
+
 #include <QGuiApplication>
 #include <filesystem>
 #include <memory>
@@ -38,10 +40,17 @@ inline std::string plainText(std::string text) {
 }
 
 class PlansPdf {
+  // Tests run side by side in several processes: each writes its own file.
+  static std::filesystem::path uniquePath(const std::string& name) {
+    static int written = 0;
+    return std::filesystem::temp_directory_path() / ("tindrel-test-" + std::to_string(getpid()) +
+                                                     "-" + std::to_string(++written) + "-" + name);
+  }
+
  public:
   PlansPdf(const model::ShedConfig& record, const plans::PlansOptions& options = {},
            const std::string& name = "plans.pdf")
-      : path_(std::filesystem::temp_directory_path() / ("tindrel-test-" + name)) {
+      : path_(uniquePath(name)) {
     ensureGuiApplication();
     std::filesystem::remove(path_);
     written_ = plans::writePlans(record, engine::buildFraming(record), options,

@@ -29,7 +29,8 @@ TEST(ExportActions, WriteTheLiveDesignAndNameTheFileWhenTheyCannot) {
   QString error;
 
   const QString plans = dir.filePath("plans.pdf");
-  ASSERT_TRUE(writePlansFile(controller, model::Units::Metres, plans, error))
+  ASSERT_TRUE(
+      writePlansFile(controller, model::Units::Metres, materials::defaultPriceList(), plans, error))
       << error.toStdString();
   EXPECT_EQ(fileStart(plans, 5), QByteArray("%PDF-"));
 
@@ -40,8 +41,8 @@ TEST(ExportActions, WriteTheLiveDesignAndNameTheFileWhenTheyCannot) {
   const QString nowhere = dir.filePath("missing/folder/model.glb");
   EXPECT_FALSE(writeModelFile(controller, nowhere, error));
   EXPECT_TRUE(error.contains(nowhere)) << error.toStdString();
-  EXPECT_FALSE(
-      writePlansFile(controller, model::Units::Feet, dir.filePath("missing/plans.pdf"), error));
+  EXPECT_FALSE(writePlansFile(controller, model::Units::Feet, materials::defaultPriceList(),
+                              dir.filePath("missing/plans.pdf"), error));
   EXPECT_TRUE(error.contains("missing/plans.pdf")) << error.toStdString();
 }
 

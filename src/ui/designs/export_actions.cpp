@@ -37,12 +37,13 @@ QString askSavePath(QWidget* parent, const QString& title, const QString& sugges
 
 }  // namespace
 
-bool writePlansFile(const DesignController& controller, model::Units units, const QString& path,
-                    QString& error) {
+bool writePlansFile(const DesignController& controller, model::Units units,
+                    const materials::PriceList& prices, const QString& path, QString& error) {
   const model::ShedConfig& record = controller.document().record();
   const engine::FramingResult framing = engine::buildFraming(record);
   plans::PlansOptions options;
   options.units = units;
+  options.prices = prices;
   std::string reason;
   // Without an OpenGL context the plans are still worth having, with an empty picture box.
   if (framing.refusal.empty()) options.picture = gl::renderCoverPicture(framing, record, reason);
@@ -72,14 +73,15 @@ bool writeModelFile(const DesignController& controller, const QString& path, QSt
   return true;
 }
 
-bool printPlans(QWidget* parent, const DesignController& controller, model::Units units) {
+bool printPlans(QWidget* parent, const DesignController& controller, model::Units units,
+                const materials::PriceList& prices) {
   const QString title = QStringLiteral("Print plans");
   const QString path =
       askSavePath(parent, title, suggestedPath(controller, QStringLiteral(" plans.pdf")),
                   QStringLiteral("PDF documents (*.pdf)"), QStringLiteral(".pdf"));
   if (path.isEmpty()) return false;
   QString error;
-  if (writePlansFile(controller, units, path, error)) return true;
+  if (writePlansFile(controller, units, prices, path, error)) return true;
   QMessageBox::warning(parent, title, QStringLiteral("The plans were not saved. ") + error);
   return false;
 }

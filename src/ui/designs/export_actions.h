@@ -3,6 +3,7 @@
 // dialog, writes the file from the live design and reports a failure in a message box.
 #include <QString>
 
+#include "materials/price_list.h"
 #include "model/units.h"
 
 class QWidget;
@@ -13,15 +14,16 @@ class DesignController;
 
 // Both return true when a file was written; false when the user cancelled or writing failed
 // (the failure has then been shown to the user).
-bool printPlans(QWidget* parent, const DesignController& controller,
-                model::Units units = model::Units::Feet);
+// The plans price their shopping list from `prices`, the window's prices in use.
+bool printPlans(QWidget* parent, const DesignController& controller, model::Units units,
+                const materials::PriceList& prices);
 // The model of the view the window shows.
 bool exportModel(QWidget* parent, const DesignController& controller);
 
 // The writing behind them, without any dialog. False with the reason in `error`, which names
 // the file.
-bool writePlansFile(const DesignController& controller, model::Units units, const QString& path,
-                    QString& error);
+bool writePlansFile(const DesignController& controller, model::Units units,
+                    const materials::PriceList& prices, const QString& path, QString& error);
 bool writeModelFile(const DesignController& controller, const QString& path, QString& error);
 
 }  // namespace tindrel::ui

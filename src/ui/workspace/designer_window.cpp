@@ -371,7 +371,7 @@ void DesignerWindow::updateUndoButtons() {
 }
 
 void DesignerWindow::printPlans() {
-  ui::printPlans(this, controller_, customize_->units());
+  ui::printPlans(this, controller_, customize_->units(), prices_->list());
 }
 
 }  // namespace tindrel::ui
