@@ -148,7 +148,7 @@ TEST_F(MaterialsPanelTest, TheLumberTabListsEveryBoardAndFollowsEachRebuild) {
       tabNames << tabList->child(i)->text(QAccessible::Name);
     }
   }
-  EXPECT_EQ(tabNames, (QStringList{"Estimate", "Lumber"}));
+  EXPECT_EQ(tabNames, (QStringList{"Estimate", "Lumber", "Structure"}));
 
   // Reached from the keyboard: the arrow key moves to Lumber.
   EXPECT_NE(tabs.focusPolicy() & Qt::TabFocus, 0);

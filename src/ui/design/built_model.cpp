@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/framing.h"
+#include "scene/structure_tint.h"
 
 namespace tindrel::ui {
 
@@ -10,6 +11,8 @@ void buildModel(const model::ShedConfig& record, scene::SceneState& scene, Built
   engine::FramingResult result = engine::buildFraming(record);
   scene::buildMeshes(result, record, scene, built.meshes);
   built.estimate = materials::calculateMaterials(result.members, record);
+  built.structure = structure::checkStructure(record);
+  scene::tintStructure(built.meshes, built.structure);
   built.selectionMeta = result.selectionMeta;
   built.zEave = result.zEave;
   built.zRidge = result.zRidge;

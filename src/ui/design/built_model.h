@@ -9,21 +9,25 @@
 #include "model/record.h"
 #include "scene/scene_assembly.h"
 #include "scene/scene_object.h"
+#include "structure/structure_check.h"
 
 namespace tindrel::ui {
 
 struct BuiltModel {
-  std::vector<scene::SceneObject> meshes;  // the current view's parts, layers applied
+  std::vector<scene::SceneObject> meshes;  // the current view's parts, layers applied, the
+                                           // members the check warns of tinted
   materials::MaterialsEstimate estimate;   // priced from the new cut list
   engine::MemberList memberList;           // every piece as cut, for the lumber takeoff
   engine::SelectionMeta selectionMeta;
+  structure::StructureCheck structure;  // every member group against its loads
   double zEave = 0;
   double zRidge = 0;
 };
 
 // Framing from the record, the meshes of `scene.currentView` with its layer switches (textures
-// come from and go to `scene.textures`), the estimate and the selection geometry. The meshes
-// are refilled in place, so their buffers are reused from one rebuild to the next.
+// come from and go to `scene.textures`), the estimate, the structural check with its tint on
+// the meshes, and the selection geometry. The meshes are refilled in place, so their buffers
+// are reused from one rebuild to the next.
 void buildModel(const model::ShedConfig& record, scene::SceneState& scene, BuiltModel& into);
 
 }  // namespace tindrel::ui

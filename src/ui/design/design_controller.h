@@ -49,6 +49,7 @@ class DesignController : public QObject {
   const materials::MaterialsEstimate& estimate() const { return model_.estimate; }
   const engine::MemberList& memberList() const { return model_.memberList; }
   const engine::SelectionMeta& selectionMeta() const { return model_.selectionMeta; }
+  const structure::StructureCheck& structureCheck() const { return model_.structure; }
   double zEave() const { return model_.zEave; }
   double zRidge() const { return model_.zRidge; }
   // Moves with every rebuild, so the drawing side knows when to upload new geometry.

@@ -16,6 +16,7 @@
 #include "ui/design/design_controller.h"
 #include "ui/materials/lumber_takeoff_view.h"
 #include "ui/materials/panel_table.h"
+#include "ui/materials/structure_view.h"
 #include "ui/workspace/theme.h"
 
 namespace tindrel::ui {
@@ -95,6 +96,7 @@ MaterialsPanel::MaterialsPanel(DesignController& controller, QWidget* parent)
   QWidget::setTabOrder(tabs_, body);
   QWidget::setTabOrder(body, export_);
 
+  new StructureView(controller_, *this);  // its own tab, following the tab bar before showTab
   connect(tabs_, &QTabBar::currentChanged, this, &MaterialsPanel::showTab);
   connect(export_, &QPushButton::clicked, this, &MaterialsPanel::chooseFileAndExport);
   connect(&controller_, &DesignController::rebuilt, this, [this] {
