@@ -44,7 +44,21 @@ class StructureWindowTest : public DesignerWindowTest {
     EXPECT_NE(found, nullptr) << name.toStdString();
     return found;
   }
-  void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+  // What the event loop does between two gestures: widgets closed or rebuilt go, and so do
+  // those a closed popover's going rebuilds (the summary catches up when it goes).
+  static void betweenGestures() {
+    for (int turn = 0; turn < 2; ++turn) {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+  void click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton);
+    betweenGestures();
+  }
+  void undo() {
+    ASSERT_TRUE(document().undo());
+    betweenGestures();
+  }
   StructureSummaryLine& line() { return *element<StructureSummaryLine>("structure-summary-line"); }
   MaterialsPanel& materials() { return *element<MaterialsPanel>("materials-panel"); }
   StructureView& structureTab() { return *element<StructureView>("structure-check"); }
@@ -106,11 +120,11 @@ TEST_F(StructureWindowTest, FailingRaftersAreRedInBothViewsAndTheTintGoesWhenThe
   // The layer switch hides the tinted rafters with the rest of the roof.
   controller_->toggleLayer("roof");
   for (const scene::SceneObject& o : controller_->meshes()) {
-    if (o.partName == "rafters") EXPECT_FALSE(o.visible);
+    EXPECT_TRUE(o.partName != "rafters" || !o.visible);
   }
   controller_->toggleLayer("roof");
 
-  ASSERT_TRUE(document().undo());
+  undo();
   EXPECT_EQ(tintedTriangles(), 0u) << "cleared once the rafters pass";
   EXPECT_GT(triangles("rafters").plain, 0u);
 }
@@ -209,7 +223,7 @@ TEST_F(StructureWindowTest, StructureInputsAreOneUndoStepEach) {
   EXPECT_EQ(document().history().undoDepth(), 3u);
   EXPECT_TRUE(element<QCheckBox>("check-ROOF_CEILING")->isChecked());
 
-  for (int step = 0; step < 3; ++step) ASSERT_TRUE(document().undo());
+  for (int step = 0; step < 3; ++step) undo();
   for (const char* key : {"GROUND_SNOW_LOAD", "LUMBER_SPECIES", "ROOF_CEILING"}) {
     EXPECT_FALSE(record().contains(key)) << key;
   }
@@ -256,7 +270,6 @@ TEST_F(StructureWindowTest, ABarnIsChosenInTheRoofPickerAndItsKneeMovedByItsBoxe
   EXPECT_EQ(document().history().undoDepth(), 1u);
   EXPECT_EQ(events_.count("roof_type_changed"), 1);
   EXPECT_GT(controller_->modelRevision(), built) << "the model is rebuilt as a barn";
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(element(RoofStylePopover::kObjectName), nullptr) << "a choice closes the styles";
   EXPECT_EQ(control("menu-ROOF_TYPE")->text(), QString::fromUtf8("Barn ▾"));
   EXPECT_EQ(element("boxed-ROOF_PITCH"), nullptr) << "a barn's pitches are its own";
@@ -278,11 +291,11 @@ TEST_F(StructureWindowTest, ABarnIsChosenInTheRoofPickerAndItsKneeMovedByItsBoxe
   click(control("boxed-GAMBREL_KNEE"));
   EXPECT_EQ(control("boxed-GAMBREL_KNEE")->text(), "0.5");
 
-  ASSERT_TRUE(document().undo());
+  undo();
   EXPECT_FALSE(record().contains("GAMBREL_KNEE"));
   EXPECT_EQ(control("boxed-GAMBREL_KNEE")->text(), "0.4");
   EXPECT_NEAR(rafterTop(), barnTop, 1e-4);
-  ASSERT_TRUE(document().undo());
+  undo();
   EXPECT_EQ(record()["ROOF_TYPE"], "gable");
   EXPECT_EQ(control("menu-ROOF_TYPE")->text(), QString::fromUtf8("Gable ▾"));
   EXPECT_EQ(element("boxed-GAMBREL_KNEE"), nullptr);
