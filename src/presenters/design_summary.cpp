@@ -113,10 +113,8 @@ std::vector<SummaryRow> specsSummaryRows(const model::ShedConfig& record, model:
   const bool gambrel = model::stringAt(record, "ROOF_TYPE") == "gambrel";
   rows.push_back(roofRow(record, gambrel));
   if (gambrel) {
-    rows.push_back({"Pitches",
-                    {text("lower "), boxed(record, "GAMBREL_LOWER_PITCH"), text(" · upper "),
-                     boxed(record, "GAMBREL_UPPER_PITCH")},
-                    {}});
+    rows.push_back({"Lower Pitch", {boxed(record, "GAMBREL_LOWER_PITCH")}, {}});
+    rows.push_back({"Upper Pitch", {boxed(record, "GAMBREL_UPPER_PITCH")}, {}});
     rows.push_back({"Knee", {boxed(record, "GAMBREL_KNEE"), text(" of half width")}, {}});
   }
   rows.push_back({"Overhangs",

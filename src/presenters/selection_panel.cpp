@@ -154,8 +154,8 @@ void addPitchRows(std::vector<PanelRow>& rows, const model::ShedConfig& design) 
   const auto shown = [&](const char* key) {
     return field(model::shortestDecimal(shownParamValue(design, key)), shedParam(key));
   };
-  rows.push_back(control("Pitches", {text("lower"), shown("GAMBREL_LOWER_PITCH"), text("/12"),
-                                     text("· upper"), shown("GAMBREL_UPPER_PITCH"), text("/12")}));
+  rows.push_back(control("Lower Pitch", {shown("GAMBREL_LOWER_PITCH"), text("/12")}));
+  rows.push_back(control("Upper Pitch", {shown("GAMBREL_UPPER_PITCH"), text("/12")}));
   rows.push_back(control("Knee", {shown("GAMBREL_KNEE"), text("of half width")}));
 }
 

@@ -22,9 +22,10 @@ std::uint32_t tintColor(structure::Tint tint);
 // For every group of `check` with a tint, moves the triangles of its part whose centroid lies
 // in its region out of the part's surface into a surface of their own in the tint's colour,
 // with the same part name and visibility; one such surface per part and tint, appended to
-// `meshes`. The shingles that hide the rafters in the envelope view take the rafters' tint
-// over their plan (the region seen from above). Failing groups take their triangles first, so
-// a triangle two groups share is red. Outlines stay whole. Returns the number of triangles
+// `meshes`. The shingles that hide the rafters in the envelope view are washed over with the
+// rafters' tint over their plan (the region seen from above): a translucent copy of those
+// triangles, the shingles staying as they are beneath. Failing groups take their triangles first,
+// so a triangle two groups share is red. Outlines stay whole. Returns the number of triangles
 // tinted.
 std::size_t tintStructure(std::vector<SceneObject>& meshes, const structure::StructureCheck& check);
 

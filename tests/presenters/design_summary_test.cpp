@@ -127,17 +127,17 @@ TEST(SpecsSummary, ABarnShowsItsPitchesAndKneeInPlaceOfThePitch) {
   record["ROOF_TYPE"] = "gambrel";
   // Absent, they read as the roof is framed; out of range, as its fallback.
   const std::vector<std::string> texts = rowTexts(record, model::Units::Feet);
-  EXPECT_EQ(std::vector<std::string>(texts.begin() + 2, texts.begin() + 5),
-            (std::vector<std::string>{"Roof: <Barn>", "Pitches: lower [20/12] · upper [6/12]",
+  EXPECT_EQ(std::vector<std::string>(texts.begin() + 2, texts.begin() + 6),
+            (std::vector<std::string>{"Roof: <Barn>", "Lower Pitch: [20/12]", "Upper Pitch: [6/12]",
                                       "Knee: [0.4] of half width"}));
   record["GAMBREL_UPPER_PITCH"] = 9;
   record["GAMBREL_KNEE"] = 0.9;
   const auto rows = specsSummaryRows(record, model::Units::Feet);
-  EXPECT_EQ(rowText(rows[3]), "Pitches: lower [20/12] · upper [9/12]");
-  EXPECT_EQ(rowText(rows[4]), "Knee: [0.4] of half width");
+  EXPECT_EQ(rowText(rows[4]), "Upper Pitch: [9/12]");
+  EXPECT_EQ(rowText(rows[5]), "Knee: [0.4] of half width");
   EXPECT_EQ(rows[2].pieces[0].key, "ROOF_TYPE");
   EXPECT_EQ(rows[2].pieces[0].accessibleName, "Roof style Barn");
-  EXPECT_EQ(rows[4].pieces[0].accessibleName, "Knee Position 0.4");
+  EXPECT_EQ(rows[5].pieces[0].accessibleName, "Knee Position 0.4");
 }
 
 TEST(SpecsSummary, TheStructureSectionShowsWhatTheCheckReads) {

@@ -458,7 +458,6 @@ TEST(SelectionPanel, DoorWallRoofGableAndFloorBlocks) {
 // pitch, and name the style as users know it.
 TEST(SelectionPanel, BarnRoofAndGableBlocks) {
   const model::Json barn = design(R"({"ROOF_TYPE":"gambrel","GAMBREL_UPPER_PITCH":8})");
-  const std::vector<std::string> pitches = {"lower", "20", "/12", "· upper", "8", "/12"};
   const std::vector<std::string> knee = {"0.4", "of half width"};
   // The engine's ridge level follows ROOF_PITCH; a barn's peak is its own: 3.33 ft over the
   // 2 ft run to the knee at 20/12, then 2 ft over the 3 ft run to the ridge at 8/12, 5.3 ft.
@@ -470,7 +469,8 @@ TEST(SelectionPanel, BarnRoofAndGableBlocks) {
   const std::vector<Case> cases = {
       {{"roof", {}, {}, "Roof", {}, std::vector<selection::SelectionAction>{}, false},
        {{"Type", {"Barn"}},
-        {"Pitches", pitches},
+        {"Lower Pitch", {"20", "/12"}},
+        {"Upper Pitch", {"8", "/12"}},
         {"Knee", knee},
         {"Overhangs", {"eave", "1'", "· rake", "0.5'"}}}},
       {{"gable_wall",
@@ -482,7 +482,8 @@ TEST(SelectionPanel, BarnRoofAndGableBlocks) {
         false},
        {{"Width", {"10'"}},
         {"Peak Height", {"5.3' above eave"}},
-        {"Pitches", pitches},
+        {"Lower Pitch", {"20", "/12"}},
+        {"Upper Pitch", {"8", "/12"}},
         {"Knee", knee}}},
   };
   for (const Case& c : cases) {

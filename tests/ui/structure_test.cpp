@@ -153,19 +153,21 @@ TEST_F(StructureWindowTest, TheLineNamesTheWorstGroupAndOpensTheStructureTab) {
   EXPECT_FALSE(materials().table().isVisible());
   EXPECT_FALSE(control("materials-export-btn")->isVisible()) << "the export is the estimate's";
 
-  // One row per member group, its name and verdict as the command line's table has them,
-  // failing rows in the warning colour.
+  // Two rows per member group, its name and verdict as the command line's table has them,
+  // failing groups in the warning colour.
   const std::vector<structure::CheckTableRow> rows =
       structure::checkTableRows(check, structure::Marks::primes);
   QTableWidget& table = structureTab().table();
-  ASSERT_EQ(table.rowCount(), static_cast<int>(check.members.size()));
-  for (int r = 0; r < table.rowCount(); ++r) {
-    const structure::CheckTableRow& expected = rows[static_cast<std::size_t>(r) + 1];
+  ASSERT_EQ(table.rowCount(), 2 * static_cast<int>(check.members.size()));
+  for (std::size_t m = 0; m < check.members.size(); ++m) {
+    const structure::CheckTableRow& expected = rows[m + 1];
     SCOPED_TRACE(expected[0]);
-    EXPECT_TRUE(table.item(r, 0)->text().startsWith(QString::fromStdString(expected[0]) + "\n"));
-    EXPECT_TRUE(table.item(r, 1)->text().endsWith(QString::fromStdString(expected[7])));
+    const int r = 2 * static_cast<int>(m);
+    EXPECT_EQ(table.item(r, 0)->text().toStdString(), expected[0]);
+    EXPECT_EQ(table.item(r, 1)->text().toStdString(), expected[6]);
+    EXPECT_EQ(table.item(r + 1, 1)->text().toStdString(), expected[7]);
     const bool red = table.item(r, 0)->foreground().color() == theme::kFailText;
-    EXPECT_EQ(red, !check.members[static_cast<std::size_t>(r)].pass);
+    EXPECT_EQ(red, !check.members[m].pass);
   }
   EXPECT_TRUE(structureTab().verdict().text().endsWith(QStringLiteral(" member groups fail.")));
   EXPECT_TRUE(structureTab().notes().text().endsWith(

@@ -39,7 +39,7 @@ QLabel* swatch(const QString& hex, QWidget* parent) {
 QString boxedStyle() {
   return QStringLiteral(
              "QPushButton { color: %1; background: transparent; border: 1px solid %2;"
-             " border-radius: 4px; padding: 1px 5px; }"
+             " border-radius: 4px; padding: 1px 3px; }"
              "QPushButton:hover { background: %3; }"
              "QPushButton:focus { border: 2px solid %4; }")
       .arg(theme::css(theme::kText), theme::css(theme::kBrightBorder),
@@ -84,7 +84,8 @@ SpecsSummaryView::SpecsSummaryView(QWidget* parent)
   setObjectName(QStringLiteral("specs-summary"));
   setAccessibleName(QStringLiteral("Design summary"));
   grid_->setContentsMargins(0, 0, 0, 0);
-  grid_->setHorizontalSpacing(12);
+  // Tight enough that the widest rows ("eave 0.5ft · rake 0.5ft") fit the panel.
+  grid_->setHorizontalSpacing(8);
   grid_->setVerticalSpacing(6);
   grid_->setColumnStretch(1, 1);
 }

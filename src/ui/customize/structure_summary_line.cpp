@@ -97,7 +97,9 @@ void StructureSummaryLine::refresh() {
                                "QPushButton:focus { border: 2px solid %3; }")
                     .arg(theme::css(QColor(verdict.colour.red(), verdict.colour.green(),
                                            verdict.colour.blue(), 0x66)),
-                         theme::css(theme::kAccentGlow), theme::css(theme::kFocusOutline)));
+                         theme::css(QColor(verdict.colour.red(), verdict.colour.green(),
+                                           verdict.colour.blue(), 0x1f)),
+                         theme::css(theme::kFocusOutline)));
   setAccessibleName(QStringLiteral("Structure ") + QString::fromUtf8(verdict.words).toLower() +
                     QStringLiteral(": ") + text);
   updateGeometry();

@@ -20,8 +20,20 @@ namespace tindrel::ui {
 namespace {
 
 enum Column { kMember, kUse };
+// Pixels: a group's name row sits close over its detail row, which leaves room below it
+// before the next group.
+constexpr int kNameRowHeight = 17;
+constexpr int kDetailRowHeight = 22;
+// The body's side margins, the scroll bar and the table's own padding: wrapped text is
+// measured at this width, as the panel fits its height to the text's.
+constexpr int kTextWidth = MaterialsPanel::kWidth - 48;
 // The cells of checkTableRows.
 enum Cell { kName, kSize, kSpacing, kSpan, kAllowed, kGoverns, kUsePercent, kResult };
+
+// A wrapped label asks for the height its text takes at the panel's width.
+void fitText(QLabel& label) {
+  label.setMinimumHeight(label.heightForWidth(kTextWidth));
+}
 
 QLabel* textBlock(const QString& name, QWidget* parent, bool dim) {
   auto* label = new QLabel(parent);
@@ -111,6 +123,7 @@ void StructureView::showEvent(QShowEvent* event) {
 void StructureView::refresh() {
   const structure::StructureCheck& check = controller_.structureCheck();
   loads_->setText(loadsText(check.loads));
+  fitText(*loads_);
 
   const std::vector<structure::CheckTableRow> rows =
       structure::checkTableRows(check, structure::Marks::primes);
@@ -118,26 +131,35 @@ void StructureView::refresh() {
   for (std::size_t i = 1; i < rows.size(); ++i) {  // row 0 holds the headings
     const structure::CheckTableRow& row = rows[i];
     const structure::MemberCheck& member = check.members[i - 1];
+    // Two lines a group: its name and use, then dimmer its size, spans and verdict.
     const int at = table_->rowCount();
     table_->insertRow(at);
-    QTableWidgetItem* name =
-        panelCell(qs(row[kName]) + QLatin1Char('\n') + detailText(row), Qt::AlignLeft);
-    QTableWidgetItem* use =
-        panelCell(qs(row[kUsePercent]) + QLatin1Char('\n') + qs(row[kResult]), Qt::AlignRight);
-    // A screen reader reads the whole row as the command line's table has it.
+    table_->insertRow(at + 1);
+    QTableWidgetItem* name = panelCell(qs(row[kName]), Qt::AlignLeft);
+    QTableWidgetItem* use = panelCell(qs(row[kUsePercent]), Qt::AlignRight);
+    QTableWidgetItem* detail = panelCell(detailText(row), Qt::AlignLeft);
+    QTableWidgetItem* result = panelCell(qs(row[kResult]), Qt::AlignRight);
+    for (QTableWidgetItem* strong : {name, use}) strong->setFont(theme::monoFont(11, true));
+    for (QTableWidgetItem* dim : {detail, result}) {
+      dim->setFont(theme::monoFont(10));
+      dim->setForeground(theme::kDimText);
+    }
+    // A screen reader reads the group as the command line's table has it.
     QStringList spoken;
     for (std::size_t c = 0; c < row.size(); ++c) {
       spoken << qs(rows[0][c]) + QStringLiteral(" ") + qs(row[c]);
     }
     name->setData(Qt::AccessibleTextRole, spoken.join(QStringLiteral(", ")));
     if (const auto colour = tintText(structure::tintOf(member))) {
-      name->setForeground(*colour);
-      use->setForeground(*colour);
+      for (QTableWidgetItem* item : {name, use, detail, result}) item->setForeground(*colour);
     }
     table_->setItem(at, kMember, name);
     table_->setItem(at, kUse, use);
+    table_->setItem(at + 1, kMember, detail);
+    table_->setItem(at + 1, kUse, result);
+    table_->setRowHeight(at, kNameRowHeight);
+    table_->setRowHeight(at + 1, kDetailRowHeight);
   }
-  table_->resizeRowsToContents();
   fitTableHeight(*table_);
 
   const auto failing = std::count_if(check.members.begin(), check.members.end(),
@@ -153,6 +175,7 @@ void StructureView::refresh() {
   for (const std::string& line : structure::checkNoteLines(check)) notes << qs(line);
   notes << qs(structure::kNotAnEngineersDesign);
   notes_->setText(notes.join(QLatin1Char('\n')));
+  fitText(*notes_);
   shown_ = true;
   updateGeometry();
 }
