@@ -147,17 +147,24 @@ std::size_t tintMembers(std::vector<SceneObject>& meshes, std::size_t parts,
 // tinted group it covers into its wash, once, red before amber; the part stays as it is.
 std::size_t washCovering(std::vector<SceneObject>& meshes, std::size_t parts,
                          const Covering& covering, const structure::StructureCheck& check) {
-  const auto tintAt = [&](const Centroid& c) {
-    structure::Tint found = structure::Tint::none;
+  struct Tinted {
+    const structure::Region* region;
+    structure::Tint tint;
+  };
+  std::vector<Tinted> tinted;  // red before amber
+  for (const structure::Tint tint : {structure::Tint::red, structure::Tint::amber}) {
     for (const structure::MemberCheck& m : check.members) {
-      const structure::Tint tint = structure::tintOf(m);
-      if (m.part != covering.member || tint == structure::Tint::none || !inPlan(m.region, c)) {
-        continue;
+      if (m.part == covering.member && structure::tintOf(m) == tint) {
+        tinted.push_back({&m.region, tint});
       }
-      if (tint == structure::Tint::red) return tint;
-      found = tint;
     }
-    return found;
+  }
+  if (tinted.empty()) return 0;
+  const auto tintAt = [&](const Centroid& c) {
+    for (const Tinted& t : tinted) {
+      if (inPlan(*t.region, c)) return t.tint;
+    }
+    return structure::Tint::none;
   };
   const std::string_view part = engine::partNameText(covering.cover);
   std::size_t washed = 0;

@@ -3,6 +3,7 @@
 // every mesh to the GPU.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <random>
 #include <string>
@@ -57,8 +58,9 @@ model::ShedConfig largestFailingDesign() {
 }
 
 // What the structural check adds to each rebuild: the check of the record, then its tint on
-// the meshes the rebuild made (copied afresh, untimed, before each run). The target is at
-// most 50 µs on the largest design.
+// the meshes the rebuild made. The meshes are copied afresh before each run, outside the
+// measured time (manual timing: pausing the benchmark's own timer costs more than the tint).
+// The target is at most 50 µs on the largest design.
 void checkAndTint(benchmark::State& state, const model::ShedConfig& record) {
   scene::SceneState scene;
   const std::vector<scene::SceneObject> built =
@@ -66,12 +68,13 @@ void checkAndTint(benchmark::State& state, const model::ShedConfig& record) {
   std::vector<scene::SceneObject> meshes;
   std::size_t tinted = 0;
   for (auto _ : state) {
-    state.PauseTiming();
     meshes = built;
-    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
     const structure::StructureCheck check = structure::checkStructure(record);
     tinted = scene::tintStructure(meshes, check);
     benchmark::DoNotOptimize(meshes.data());
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   state.counters["tinted_triangles"] = static_cast<double>(tinted);
 }
@@ -265,10 +268,10 @@ BENCHMARK(BM_RebuildDefaultDesign)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(BM_RebuildLargestDesign)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RebuildLargestGambrelDesign)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SliderStepLargestDesign)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CheckAndTintDefaultDesign)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CheckAndTintLargestDesign)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CheckAndTintLargestGambrelDesign)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CheckAndTintLargestFailingDesign)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckAndTintDefaultDesign)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_CheckAndTintLargestDesign)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_CheckAndTintLargestGambrelDesign)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_CheckAndTintLargestFailingDesign)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_DrawDefaultDesignFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OrbitFrameLargestDesign)
     ->Arg(0)
