@@ -69,6 +69,7 @@ std::optional<std::size_t> matchingPreset(std::span<const PaintPreset> presets,
 }
 
 std::string roofTypeLabel(std::string_view type) {
+  if (type == "gambrel") return "Barn";
   std::string label(type);
   if (!label.empty())
     label[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(label[0])));

@@ -75,7 +75,8 @@ inline constexpr std::array<SidingType, 1> SIDING_TYPES = {{
     {"T1-11", "T1-11", "#c8a96e", "5/8\" grooved plywood \u2014 combined sheathing & finish"},
 }};
 
-inline constexpr std::array<std::string_view, 2> ROOF_TYPES = {"gable", "shed"};
+// The roof styles in the order the pickers offer them; "gambrel" is the barn roof.
+inline constexpr std::array<std::string_view, 3> ROOF_TYPES = {"gable", "shed", "gambrel"};
 
 // Which design colour a colour picker edits.
 enum class ColorKind { Siding, Shingle, Trim };
@@ -95,7 +96,8 @@ std::string currentColor(const ShedConfig& record, ColorKind kind);
 std::optional<std::size_t> matchingPreset(std::span<const PaintPreset> presets,
                                           std::string_view hex);
 
-// "gable" → "Gable": the label of a roof style.
+// "gable" → "Gable": the label of a roof style. A gambrel is named as builders sell it,
+// "Barn".
 std::string roofTypeLabel(std::string_view type);
 
 }  // namespace tindrel::model

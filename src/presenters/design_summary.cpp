@@ -6,6 +6,8 @@
 #include "model/catalog.h"
 #include "model/number_format.h"
 #include "model/paint_presets.h"
+#include "presenters/shown_value.h"
+#include "structure/structure_input.h"
 
 namespace tindrel::presenters {
 
@@ -15,13 +17,51 @@ SummaryPiece text(std::string shown) {
   return {SummaryPiece::Kind::Text, std::move(shown), {}, {}};
 }
 
-// The record's value (the catalogue minimum when absent) and the catalogue unit, no space.
+// The value the design is built with and the catalogue unit, no space.
 SummaryPiece boxed(const model::ShedConfig& record, std::string_view key) {
   const model::ParamMeta& meta = *model::findParamMeta(key);
   const std::string shown =
-      model::shortestDecimal(model::numberIfAbsent(record, key, meta.min)) + std::string(meta.unit);
+      model::shortestDecimal(shownParamValue(record, key)) + std::string(meta.unit);
   return {SummaryPiece::Kind::Boxed, shown, std::string(key),
           std::string(meta.label) + " " + shown};
+}
+
+SummaryRow roofRow(const model::ShedConfig& record, bool gambrel) {
+  const std::string style =
+      model::roofTypeLabel(model::stringOrFallback(record, "ROOF_TYPE", "gable"));
+  SummaryRow row{
+      "Roof", {{SummaryPiece::Kind::Menu, style, "ROOF_TYPE", "Roof style " + style}}, {}};
+  // A gambrel's pitches have rows of their own; ROOF_PITCH does not shape it.
+  if (!gambrel) {
+    row.pieces.push_back(text(" · "));
+    row.pieces.push_back(boxed(record, "ROOF_PITCH"));
+  }
+  return row;
+}
+
+// The species as choices and the rest as boxed values, as checkStructure reads them.
+void addStructureRows(std::vector<SummaryRow>& rows, const model::ShedConfig& record) {
+  const structure::StructureInput in = structure::readStructureInput(record);
+  rows.push_back({"Structure", {}, {}, true});
+  SummaryRow species{"Species", {}, {}};
+  for (const structure::Species s : structure::kSpeciesOrder) {
+    const std::string code(structure::speciesCode(s));
+    species.pieces.push_back({SummaryPiece::Kind::Choice, code, "LUMBER_SPECIES",
+                              std::string(structure::speciesName(s)), code, s == in.species});
+  }
+  rows.push_back(std::move(species));
+  rows.push_back({"Grade", {text("No. "), boxed(record, "LUMBER_GRADE")}, {}});
+  rows.push_back({"Ground Snow", {boxed(record, "GROUND_SNOW_LOAD")}, {}});
+  rows.push_back({"Roof Dead", {boxed(record, "ROOF_DEAD_LOAD")}, {}});
+  rows.push_back({"Floor Live", {boxed(record, "FLOOR_LIVE_LOAD")}, {}});
+  rows.push_back({"Ceiling",
+                  {{SummaryPiece::Kind::Check,
+                    "Finished",
+                    "ROOF_CEILING",
+                    "Finished ceiling on the rafters",
+                    {},
+                    in.roofCeiling}},
+                  {}});
 }
 
 std::string sidingLabel(const model::ShedConfig& record) {
@@ -53,11 +93,6 @@ SummaryRow colorRow(const model::ShedConfig& record, const char* label, const ch
   return {label, {{SummaryPiece::Kind::Swatch, hex, {}, {}}, text(name)}, kind};
 }
 
-std::string capitalised(std::string word) {
-  if (!word.empty() && word[0] >= 'a' && word[0] <= 'z') word[0] = char(word[0] - 'a' + 'A');
-  return word;
-}
-
 }  // namespace
 
 std::vector<SummaryRow> specsSummaryRows(const model::ShedConfig& record, model::Units units) {
@@ -75,10 +110,13 @@ std::vector<SummaryRow> specsSummaryRows(const model::ShedConfig& record, model:
                   {text(metres ? model::fixedDecimals(width * depth * 0.092903, 1) + " m²"
                                : model::fixedDecimals(width * depth, 0) + " ft²")},
                   {}});
-  rows.push_back({"Roof",
-                  {text(capitalised(model::stringOrFallback(record, "ROOF_TYPE", "gable")) + " · "),
-                   boxed(record, "ROOF_PITCH")},
-                  {}});
+  const bool gambrel = model::stringAt(record, "ROOF_TYPE") == "gambrel";
+  rows.push_back(roofRow(record, gambrel));
+  if (gambrel) {
+    rows.push_back({"Lower Pitch", {boxed(record, "GAMBREL_LOWER_PITCH")}, {}});
+    rows.push_back({"Upper Pitch", {boxed(record, "GAMBREL_UPPER_PITCH")}, {}});
+    rows.push_back({"Knee", {boxed(record, "GAMBREL_KNEE"), text(" of half width")}, {}});
+  }
   rows.push_back({"Overhangs",
                   {text("eave "), boxed(record, "OVERHANG_EAVE"), text(" · rake "),
                    boxed(record, "OVERHANG_RAKE")},
@@ -94,14 +132,18 @@ std::vector<SummaryRow> specsSummaryRows(const model::ShedConfig& record, model:
   rows.push_back(
       colorRow(record, "Shingle Color", "SHINGLE_COLOR", "shingle", model::SHINGLE_PRESETS, false));
   rows.push_back(colorRow(record, "Trim Color", "TRIM_COLOR", "trim", model::TRIM_PRESETS, true));
+  addStructureRows(rows, record);
   return rows;
 }
 
 std::string specsSummarySignature(const model::ShedConfig& record, model::Units units) {
   static constexpr const char* kKeys[] = {
-      "WIDTH",         "DEPTH",          "WALL_HEIGHT",   "ROOF_PITCH", "OVERHANG_EAVE",
-      "OVERHANG_RAKE", "RIDGE_POSITION", "STUD_SPACING",  "NAME",       "SIDING",
-      "ROOF_TYPE",     "SIDING_COLOR",   "SHINGLE_COLOR", "TRIM_COLOR"};
+      "WIDTH",          "DEPTH",           "WALL_HEIGHT",         "ROOF_PITCH",
+      "OVERHANG_EAVE",  "OVERHANG_RAKE",   "RIDGE_POSITION",      "STUD_SPACING",
+      "NAME",           "SIDING",          "ROOF_TYPE",           "SIDING_COLOR",
+      "SHINGLE_COLOR",  "TRIM_COLOR",      "GAMBREL_LOWER_PITCH", "GAMBREL_UPPER_PITCH",
+      "GAMBREL_KNEE",   "LUMBER_SPECIES",  "LUMBER_GRADE",        "GROUND_SNOW_LOAD",
+      "ROOF_DEAD_LOAD", "FLOOR_LIVE_LOAD", "ROOF_CEILING"};
   model::Json values = model::Json::array();
   for (const char* key : kKeys) {
     const model::Json* value = model::valueAt(record, key);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "structure/structure_input.h"
+
 namespace tindrel::presenters {
 
 namespace {
@@ -53,6 +55,23 @@ std::optional<PickerEdit> roofTypeEdit(const model::ShedConfig& record, std::str
   edit.event = "roof_type_changed";
   edit.eventProperties = {{"old_value", previousText(record, "ROOF_TYPE")},
                           {"new_value", std::string(type)}};
+  return edit;
+}
+
+std::optional<PickerEdit> speciesEdit(const model::ShedConfig& record, std::string_view code) {
+  const auto species = structure::speciesFromCode(code);
+  if (!species || structure::readStructureInput(record).species == *species) return std::nullopt;
+  PickerEdit edit;
+  edit.key = "LUMBER_SPECIES";
+  edit.value = std::string(code);
+  return edit;
+}
+
+std::optional<PickerEdit> ceilingEdit(const model::ShedConfig& record, bool finished) {
+  if (structure::readStructureInput(record).roofCeiling == finished) return std::nullopt;
+  PickerEdit edit;
+  edit.key = "ROOF_CEILING";
+  edit.value = finished;
   return edit;
 }
 

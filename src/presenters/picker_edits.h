@@ -1,5 +1,5 @@
 #pragma once
-// The edits the colour, siding and roof pickers make, as plain data.
+// The edits the colour, siding and roof pickers and the structure choices make, as plain data.
 //
 // Each function looks at the live record and returns the edit to make, or nothing when the
 // choice changes nothing. A returned edit is one undo step of its own; the usage event, when
@@ -32,5 +32,11 @@ std::optional<PickerEdit> colorEdit(const model::ShedConfig& record, model::Colo
 std::optional<PickerEdit> sidingTypeEdit(const model::ShedConfig& record, std::string_view id);
 // Nothing for the current style or one that is not in ROOF_TYPES; else "roof_type_changed".
 std::optional<PickerEdit> roofTypeEdit(const model::ShedConfig& record, std::string_view type);
+// Nothing when the check already reads this species (an absent key reads SPF) or for a code
+// that names none; no usage event.
+std::optional<PickerEdit> speciesEdit(const model::ShedConfig& record, std::string_view code);
+// Nothing when the check already reads the ceiling so (an absent key reads none); no usage
+// event.
+std::optional<PickerEdit> ceilingEdit(const model::ShedConfig& record, bool finished);
 
 }  // namespace tindrel::presenters

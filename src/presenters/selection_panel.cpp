@@ -1,9 +1,12 @@
 #include "presenters/selection_panel.h"
 
-#include <cctype>
+#include <algorithm>
 #include <cstdio>
 
+#include "engine/roof_profile.h"
 #include "model/number_format.h"
+#include "model/paint_presets.h"
+#include "presenters/shown_value.h"
 #include "selection/add_opening.h"
 #include "selection/opening_edits.h"
 #include "selection/opening_entry.h"
@@ -138,6 +141,24 @@ PanelRow pitchRow(const model::ShedConfig& design) {
                   text("/12")});
 }
 
+bool isGambrel(const model::ShedConfig& design) {
+  return model::stringAt(design, "ROOF_TYPE") == "gambrel";
+}
+
+// A gambrel's two pitches and its knee stand where a gable's one pitch does.
+void addPitchRows(std::vector<PanelRow>& rows, const model::ShedConfig& design) {
+  if (!isGambrel(design)) {
+    rows.push_back(pitchRow(design));
+    return;
+  }
+  const auto shown = [&](const char* key) {
+    return field(model::shortestDecimal(shownParamValue(design, key)), shedParam(key));
+  };
+  rows.push_back(control("Lower Pitch", {shown("GAMBREL_LOWER_PITCH"), text("/12")}));
+  rows.push_back(control("Upper Pitch", {shown("GAMBREL_UPPER_PITCH"), text("/12")}));
+  rows.push_back(control("Knee", {shown("GAMBREL_KNEE"), text("of half width")}));
+}
+
 void addWallBlock(std::vector<PanelRow>& rows, const model::ShedConfig& design,
                   const std::string& wall) {
   const bool alongX = selection::runsAlongX(wall);
@@ -148,10 +169,9 @@ void addWallBlock(std::vector<PanelRow>& rows, const model::ShedConfig& design,
 }
 
 void addRoofBlock(std::vector<PanelRow>& rows, const model::ShedConfig& design) {
-  std::string type = model::stringOrFallback(design, "ROOF_TYPE", "gable");
-  type[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(type[0])));
-  rows.push_back(info("Type", type));
-  rows.push_back(pitchRow(design));
+  rows.push_back(
+      info("Type", model::roofTypeLabel(model::stringOrFallback(design, "ROOF_TYPE", "gable"))));
+  addPitchRows(rows, design);
   // Stored overhangs are shown as they are, zero included.
   rows.push_back(control(
       "Overhangs",
@@ -166,11 +186,20 @@ void addGableBlock(std::vector<PanelRow>& rows, const model::ShedConfig& design,
                    const selection::SelectionGeometry* geometry) {
   rows.push_back(
       control("Width", {field(feet(selection::shedWidthFt(design)), shedParam("WIDTH"))}));
-  const double peak = geometry ? geometry->zRidge - geometry->zEave : 0;
+  double peak = geometry ? geometry->zRidge - geometry->zEave : 0;
+  // The level the engine reports as the ridge follows ROOF_PITCH; a gambrel's peak is its
+  // outline's.
+  const engine::RoofProfile profile =
+      isGambrel(design) ? engine::roofProfileOf(design) : engine::RoofProfile{};
+  if (!profile.outline.empty()) {
+    double top = profile.outline.front().z;
+    for (const engine::OutlinePoint& p : profile.outline) top = std::max(top, p.z);
+    peak = top - profile.outline.front().z;
+  }
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.1f", peak);
   rows.push_back(info("Peak Height", std::string(buffer) + "' above eave"));
-  rows.push_back(pitchRow(design));
+  addPitchRows(rows, design);
 }
 
 }  // namespace

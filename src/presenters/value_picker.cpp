@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/catalog.h"
+#include "presenters/shown_value.h"
 #include "selection/opening_entry.h"
 #include "selection/placement.h"
 
@@ -24,7 +25,7 @@ std::optional<AdHocPickerSpec> shedParamPicker(const model::ShedConfig& design,
   picker.min = meta->min;
   picker.max = meta->max;
   picker.step = meta->step;
-  picker.value = model::numberAt(design, key).value_or(meta->min);
+  picker.value = shownParamValue(design, key);
   picker.shedParamKey = key;
   return picker;
 }

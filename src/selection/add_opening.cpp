@@ -56,8 +56,8 @@ std::optional<Json> findGableEntry(const model::ShedConfig& design,
        sill < wallHeightIn + kGableSearchLimitAboveWallIn; sill += probe + OPENING_GAP_IN) {
     const auto pct = findBestPosition(design, request.wall, width, true, Band{sill, probe});
     if (!pct) continue;
-    const double avail = std::floor(gableHeightAt(design, *pct, width) * 12 -
-                                    (sill - wallHeightIn) - kRoofClearanceIn);
+    const double avail = wholeInchesOf(gableHeightAt(design, *pct, width) * 12 -
+                                       (sill - wallHeightIn) - kRoofClearanceIn);
     if (isWindow) {
       if (avail < kGableWindowMinRoomIn) continue;
       return Json{

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/roof_profile.h"
+
 namespace tindrel::selection {
 
 using model::Json;
@@ -139,20 +141,47 @@ std::optional<double> validatePosition(const model::ShedConfig& design, OpeningK
   return pct;
 }
 
+namespace {
+
+// The top of a gable end as the engine frames it: the roof's outline over the end walls, in
+// feet above the wall top at x feet from the west wall. A roof without one (a shed roof) is
+// measured under the gable triangle of ROOF_PITCH and RIDGE_POSITION.
+class GableLine {
+ public:
+  explicit GableLine(const model::ShedConfig& design)
+      : profile_(engine::roofProfileOf(design)), width_(shedWidthFt(design)) {
+    if (!profile_.outline.empty()) return;
+    const double pitch = model::numberOrFallback(design, "ROOF_PITCH", 5);
+    // The engine builds the ridge within this range whatever the record holds.
+    ridge_ = width_ * std::clamp(model::numberOrFallback(design, "RIDGE_POSITION", 0.5), 0.1, 0.9);
+    peak_ = pitch / 12 * std::min(ridge_, width_ - ridge_);
+  }
+
+  double width() const { return width_; }
+
+  double riseAt(double x) const {
+    if (!profile_.outline.empty()) return profile_.heightAt(x) - profile_.outline.front().z;
+    return x <= ridge_ ? x / ridge_ * peak_ : peak_ * (width_ - x) / (width_ - ridge_);
+  }
+
+  // Both outlines only ever bend downwards (a gambrel's upper slope is the shallower), so
+  // over an opening the roof is lowest at one of its edges.
+  double heightOver(double pct, double widthIn) const {
+    const double center = width_ * pct / 100;
+    const double half = widthIn / 12 / 2;
+    return std::min(riseAt(std::max(0.0, center - half)), riseAt(std::min(width_, center + half)));
+  }
+
+ private:
+  engine::RoofProfile profile_;
+  double width_;
+  double ridge_ = 0, peak_ = 0;
+};
+
+}  // namespace
+
 double gableHeightAt(const model::ShedConfig& design, double pct, double widthIn) {
-  const double width = shedWidthFt(design);
-  const double pitch = model::numberOrFallback(design, "ROOF_PITCH", 5);
-  // The engine builds the ridge within this range whatever the record holds.
-  const double ridgeFraction =
-      std::clamp(model::numberOrFallback(design, "RIDGE_POSITION", 0.5), 0.1, 0.9);
-  const double ridge = width * ridgeFraction;
-  const double peak = pitch / 12 * std::min(ridge, width - ridge);
-  const auto roofLine = [&](double x) {
-    return x <= ridge ? x / ridge * peak : peak * (width - x) / (width - ridge);
-  };
-  const double center = width * pct / 100;
-  const double half = widthIn / 12 / 2;
-  return std::min(roofLine(std::max(0.0, center - half)), roofLine(std::min(width, center + half)));
+  return GableLine(design).heightOver(pct, widthIn);
 }
 
 std::optional<OpeningLimits> getOpeningLimits(const model::ShedConfig& design, OpeningKind kind,
@@ -199,18 +228,22 @@ std::optional<OpeningLimits> getOpeningLimits(const model::ShedConfig& design, O
   double maxHeight =
       kind == OpeningKind::door ? wallHeightIn - 12 : std::min(60.0, wallHeightIn - entry.sill - 6);
   if (entry.gable) {
-    const double roof = gableHeightAt(design, entry.centerPct, entry.width);
+    const GableLine line(design);
+    const double roof = line.heightOver(entry.centerPct, entry.width);
     const double above = std::max(0.0, entry.sill - wallHeightIn);
-    maxHeight = std::max(12.0, std::floor(roof * 12 - above - 6));
+    maxHeight = std::max(12.0, wholeInchesOf(roof * 12 - above - 6));
     // The roof line must clear the top of the opening by 6 in.
-    const double need = (entry.height + above + 6) / 12;
+    const double needIn = entry.height + above + 6;
+    const auto roomFor = [&](double pct, double widthIn) {
+      return line.heightOver(pct, widthIn) * 12 + kRoofNoiseIn >= needIn;
+    };
     double candidate = maxWidth;
-    while (candidate > minWidth && gableHeightAt(design, entry.centerPct, candidate) < need) {
+    while (candidate > minWidth && !roomFor(entry.centerPct, candidate)) {
       candidate -= 2;
     }
     maxWidth = std::max(minWidth, candidate);
 
-    const auto fits = [&](double p) { return gableHeightAt(design, p, entry.width) >= need; };
+    const auto fits = [&](double p) { return roomFor(p, entry.width); };
     const double scanMin = limits.posMinPct;
     const double scanMax = limits.posMaxPct;
     for (double p = scanMin; p <= scanMax; p += 0.5) {
@@ -227,7 +260,7 @@ std::optional<OpeningLimits> getOpeningLimits(const model::ShedConfig& design, O
     }
     limits.sillMinIn = wallHeightIn + 2;
     limits.sillMaxIn =
-        std::max(wallHeightIn + 2, wallHeightIn + std::floor(roof * 12) - entry.height - 6);
+        std::max(wallHeightIn + 2, wallHeightIn + wholeInchesOf(roof * 12) - entry.height - 6);
   }
   const double minHeight = kind == OpeningKind::window ? 12 : (entry.gable ? 36 : 60);
 

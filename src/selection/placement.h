@@ -4,6 +4,7 @@
 // it. Openings of one wall form two independent groups by their `gable` flag: ordinary openings
 // stand on the wall, gable openings sit in the gable triangle above it. Nothing here reports a
 // message: a request that cannot be met gives nothing.
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -64,8 +65,17 @@ struct OpeningLimits {
 std::optional<OpeningLimits> getOpeningLimits(const model::ShedConfig& design, OpeningKind kind,
                                               int index, std::string_view wall);
 
+// The roof over an opening is measured from the framing's levels, whose differences carry
+// rounding noise far below a thousandth of an inch: the rules count whole inches of it with
+// this much slack, so an exact fit stays one.
+inline constexpr double kRoofNoiseIn = 1e-6;
+inline double wholeInchesOf(double inches) {
+  return std::floor(inches + kRoofNoiseIn);
+}
+
 // Feet of gable roof line above the top of the wall over an opening `widthIn` wide centred at
-// `pct` of WIDTH: the lower of the two heights at its edges.
+// `pct` of WIDTH: the lower of the two heights at its edges. The line is the roof's outline
+// over the gable ends as the engine frames it, a gambrel's broken rake included.
 double gableHeightAt(const model::ShedConfig& design, double pct, double widthIn);
 
 }  // namespace tindrel::selection

@@ -1,7 +1,9 @@
 // One full rebuild as a slider step pays for it: the framing engine, the meshes with their
-// texture coordinates and outlines, and the upload of every mesh to the GPU.
+// texture coordinates and outlines, the structural check with its tint, and the upload of
+// every mesh to the GPU.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <random>
 #include <string>
@@ -11,11 +13,12 @@
 #include "gl/frame_quality.h"
 #include "gl/picture_renderer.h"
 #include "gl/view_gl.h"
-#include "materials/materials_estimate.h"
 #include "scene/camera.h"
 #include "scene/environment_textures.h"
 #include "scene/orbit_controls.h"
 #include "scene/scene_assembly.h"
+#include "scene/structure_tint.h"
+#include "structure/structure_check.h"
 
 namespace tindrel::bench {
 namespace {
@@ -29,16 +32,46 @@ gl::PictureRenderer* sharedRenderer(std::string& error) {
 }
 
 // The rebuild a slider step on the width pays for: the value changes (23 ↔ 24 ft, so every
-// step really rebuilds), then the framing, the meshes and the estimate.
+// step really rebuilds), then the framing, the meshes and the structural check with its tint.
 std::vector<scene::SceneObject> stepWidth(model::ShedConfig& record, scene::SceneState& scene,
                                           int& step) {
   record["WIDTH"] = 23 + (step++ % 2);
   const engine::FramingResult result = engine::buildFraming(record);
   auto meshes = scene::buildMeshes(result, record, scene);
-  const materials::MaterialsEstimate estimate =
-      materials::calculateMaterials(result.members, record);
-  benchmark::DoNotOptimize(estimate);
+  scene::tintStructure(meshes, structure::checkStructure(record));
   return meshes;
+}
+
+// The largest design with 2x4 rafters at 24 in under 40 psf of ground snow: every rafter
+// fails, so the tint moves the most triangles.
+model::ShedConfig largestFailingDesign() {
+  model::ShedConfig record = largestDesign();
+  record["RAFTER_SIZE"] = "2x4";
+  record["RAFTER_SPACING"] = 24;
+  record["GROUND_SNOW_LOAD"] = 40;
+  return record;
+}
+
+// What the structural check adds to each rebuild: the check of the record, then its tint on
+// the meshes the rebuild made. The meshes are copied afresh before each run, outside the
+// measured time (manual timing: pausing the benchmark's own timer costs more than the tint).
+// The target is at most 50 µs on the largest design.
+void checkAndTint(benchmark::State& state, const model::ShedConfig& record) {
+  scene::SceneState scene;
+  const std::vector<scene::SceneObject> built =
+      scene::buildMeshes(engine::buildFraming(record), record, scene);
+  std::vector<scene::SceneObject> meshes;
+  std::size_t tinted = 0;
+  for (auto _ : state) {
+    meshes = built;
+    const auto start = std::chrono::steady_clock::now();
+    const structure::StructureCheck check = structure::checkStructure(record);
+    tinted = scene::tintStructure(meshes, check);
+    benchmark::DoNotOptimize(meshes.data());
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.counters["tinted_triangles"] = static_cast<double>(tinted);
 }
 
 void rebuild(benchmark::State& state, const model::ShedConfig& record) {
@@ -54,6 +87,7 @@ void rebuild(benchmark::State& state, const model::ShedConfig& record) {
   for (auto _ : state) {
     const engine::FramingResult result = engine::buildFraming(record);
     scene::buildMeshes(result, record, scene, meshes);
+    scene::tintStructure(meshes, structure::checkStructure(record));
     renderer->uploadModel(meshes);  // waits for the GPU
   }
   state.counters["objects"] = static_cast<double>(meshes.size());
@@ -91,9 +125,22 @@ void BM_RebuildLargestGambrelDesign(benchmark::State& state) {
   rebuild(state, largestGambrelDesign());
 }
 
+void BM_CheckAndTintDefaultDesign(benchmark::State& state) {
+  checkAndTint(state, model::DEFAULTS());
+}
+void BM_CheckAndTintLargestDesign(benchmark::State& state) {
+  checkAndTint(state, largestDesign());
+}
+void BM_CheckAndTintLargestGambrelDesign(benchmark::State& state) {
+  checkAndTint(state, largestGambrelDesign());
+}
+void BM_CheckAndTintLargestFailingDesign(benchmark::State& state) {
+  checkAndTint(state, largestFailingDesign());
+}
+
 // One step of a value slider on the largest design: the value changes (width 23 ↔ 24, so
 // every step really rebuilds), then what the designer's rebuild does for it: framing, meshes,
-// the estimate, the upload, and the frame request (a flag the view's loop reads).
+// the check and its tint, the upload, and the frame request (a flag the view's loop reads).
 void BM_SliderStepLargestDesign(benchmark::State& state) {
   std::string error;
   gl::PictureRenderer* renderer = sharedRenderer(error);
@@ -217,6 +264,10 @@ BENCHMARK(BM_RebuildDefaultDesign)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(BM_RebuildLargestDesign)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RebuildLargestGambrelDesign)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SliderStepLargestDesign)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CheckAndTintDefaultDesign)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_CheckAndTintLargestDesign)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_CheckAndTintLargestGambrelDesign)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_CheckAndTintLargestFailingDesign)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_DrawDefaultDesignFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OrbitFrameLargestDesign)
     ->Arg(0)

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/catalog.h"
 
 namespace tindrel::presenters {
 namespace {
 
-// A row as one line: boxed values in [brackets], swatches as {hex}.
+// A row as one line: boxed values in [brackets], swatches as {hex}, menus in <angles>,
+// choices in |bars| with the marked one *starred*, check boxes as [x] or [ ]; a heading as
+// "== title".
 std::string rowText(const SummaryRow& row) {
+  if (row.heading) return "== " + row.label;
   std::string text = row.label + ": ";
   for (const SummaryPiece& piece : row.pieces) {
     switch (piece.kind) {
@@ -20,6 +25,15 @@ std::string rowText(const SummaryRow& row) {
         break;
       case SummaryPiece::Kind::Text:
         text += piece.text;
+        break;
+      case SummaryPiece::Kind::Menu:
+        text += "<" + piece.text + ">";
+        break;
+      case SummaryPiece::Kind::Choice:
+        text += piece.marked ? "|*" + piece.text + "*" : "|" + piece.text;
+        break;
+      case SummaryPiece::Kind::Check:
+        text += (piece.marked ? "[x] " : "[ ] ") + piece.text;
         break;
     }
   }
@@ -37,13 +51,21 @@ TEST(SpecsSummary, DefaultDesignInFeet) {
             (std::vector<std::string>{
                 "Dimensions: [10ft] × [16ft] × [7.5ft]",
                 "Square Footage: 160 ft²",
-                "Roof: Gable · [5/12]",
+                "Roof: <Gable> · [5/12]",
                 "Overhangs: eave [1ft] · rake [0.5ft]",
                 "Stud Spacing: 16\" O.C.",
                 "Siding: T1-11",
                 "Siding Color: {#c4b59c} Accessible Beige (SW 7036)",
                 "Shingle Color: {#2a2a2a} Charcoal",
                 "Trim Color: {#f5f5f0} Pure White (SW 7005)",
+                // The default design has none of the structure keys: what the check reads.
+                "== Structure",
+                "Species: |*SPF*|DF-L|HF|SP",
+                "Grade: No. [2]",
+                "Ground Snow: [0psf]",
+                "Roof Dead: [10psf]",
+                "Floor Live: [50psf]",
+                "Ceiling: [ ] Finished",
             }));
 }
 
@@ -67,10 +89,13 @@ TEST(SpecsSummary, BoxedValuesCarryTheirKeyAndAccessibleName) {
         boxes.push_back(piece.key + "=" + piece.accessibleName);
     }
   }
-  EXPECT_EQ(boxes, (std::vector<std::string>{
-                       "WIDTH=Width 10ft", "DEPTH=Depth 16ft", "WALL_HEIGHT=Wall Height 7.5ft",
-                       "ROOF_PITCH=Roof Pitch 5/12", "OVERHANG_EAVE=Eave Overhang 0ft",
-                       "OVERHANG_RAKE=Rake Overhang 0ft"}));
+  EXPECT_EQ(boxes,
+            (std::vector<std::string>{
+                "WIDTH=Width 10ft", "DEPTH=Depth 16ft", "WALL_HEIGHT=Wall Height 7.5ft",
+                "ROOF_PITCH=Roof Pitch 5/12", "OVERHANG_EAVE=Eave Overhang 0ft",
+                "OVERHANG_RAKE=Rake Overhang 0ft", "LUMBER_GRADE=Lumber Grade 2",
+                "GROUND_SNOW_LOAD=Ground Snow Load 0psf", "ROOF_DEAD_LOAD=Roof Dead Load 10psf",
+                "FLOOR_LIVE_LOAD=Floor Live Load 50psf"}));
 }
 
 TEST(SpecsSummary, SidingLabelsColoursAndRoofType) {
@@ -81,7 +106,7 @@ TEST(SpecsSummary, SidingLabelsColoursAndRoofType) {
   record["SHINGLE_COLOR"] = "#123456";
   record["TRIM_COLOR"] = "#ece9e0";
   const auto rows = specsSummaryRows(record, model::Units::Feet);
-  EXPECT_EQ(rowText(rows[2]), "Roof: Shed · [5/12]");
+  EXPECT_EQ(rowText(rows[2]), "Roof: <Shed> · [5/12]");
   EXPECT_EQ(rowText(rows[5]), "Siding: LP SmartSide");
   EXPECT_EQ(rowText(rows[6]), "Siding Color: {#2C3A4A} Naval (SW 6244)");
   EXPECT_EQ(rowText(rows[7]), "Shingle Color: {#123456} Custom");
@@ -97,11 +122,62 @@ TEST(SpecsSummary, SidingLabelsColoursAndRoofType) {
   EXPECT_EQ(rowText(specsSummaryRows(record, model::Units::Feet)[5]), "Siding: T1-11");
 }
 
+TEST(SpecsSummary, ABarnShowsItsPitchesAndKneeInPlaceOfThePitch) {
+  model::ShedConfig record = model::DEFAULTS();
+  record["ROOF_TYPE"] = "gambrel";
+  // Absent, they read as the roof is framed; out of range, as its fallback.
+  const std::vector<std::string> texts = rowTexts(record, model::Units::Feet);
+  EXPECT_EQ(std::vector<std::string>(texts.begin() + 2, texts.begin() + 6),
+            (std::vector<std::string>{"Roof: <Barn>", "Lower Pitch: [20/12]", "Upper Pitch: [6/12]",
+                                      "Knee: [0.4] of half width"}));
+  record["GAMBREL_UPPER_PITCH"] = 9;
+  record["GAMBREL_KNEE"] = 0.9;
+  const auto rows = specsSummaryRows(record, model::Units::Feet);
+  EXPECT_EQ(rowText(rows[4]), "Upper Pitch: [9/12]");
+  EXPECT_EQ(rowText(rows[5]), "Knee: [0.4] of half width");
+  EXPECT_EQ(rows[2].pieces[0].key, "ROOF_TYPE");
+  EXPECT_EQ(rows[2].pieces[0].accessibleName, "Roof style Barn");
+  EXPECT_EQ(rows[5].pieces[0].accessibleName, "Knee Position 0.4");
+}
+
+TEST(SpecsSummary, TheStructureSectionShowsWhatTheCheckReads) {
+  struct Case {
+    const char* record;
+    std::vector<std::string> rows;  // the section's rows after its heading
+  };
+  const std::vector<Case> cases = {
+      {R"({"LUMBER_SPECIES":"DF-L","LUMBER_GRADE":1,"GROUND_SNOW_LOAD":40,"ROOF_DEAD_LOAD":15,
+           "FLOOR_LIVE_LOAD":40,"ROOF_CEILING":true})",
+       {"Species: |SPF|*DF-L*|HF|SP", "Grade: No. [1]", "Ground Snow: [40psf]",
+        "Roof Dead: [15psf]", "Floor Live: [40psf]", "Ceiling: [x] Finished"}},
+      // Values the check cannot use read as its fallbacks, so the summary says what it checks.
+      {R"({"LUMBER_SPECIES":"oak","LUMBER_GRADE":3,"GROUND_SNOW_LOAD":-5,"ROOF_CEILING":"yes"})",
+       {"Species: |*SPF*|DF-L|HF|SP", "Grade: No. [2]", "Ground Snow: [0psf]", "Roof Dead: [10psf]",
+        "Floor Live: [50psf]", "Ceiling: [ ] Finished"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    model::ShedConfig record = model::DEFAULTS();
+    record.update(model::Json::parse(c.record));
+    const std::vector<std::string> all = rowTexts(record, model::Units::Feet);
+    const auto heading = std::find(all.begin(), all.end(), "== Structure");
+    ASSERT_NE(heading, all.end());
+    EXPECT_EQ(std::vector<std::string>(heading + 1, all.end()), c.rows);
+  }
+  const auto rows = specsSummaryRows(model::DEFAULTS(), model::Units::Feet);
+  const SummaryPiece& douglasFir = rows[rows.size() - 6].pieces[1];
+  EXPECT_EQ(douglasFir.key, "LUMBER_SPECIES");
+  EXPECT_EQ(douglasFir.value, "DF-L");
+  EXPECT_EQ(douglasFir.accessibleName, "Douglas Fir-Larch");
+  EXPECT_EQ(rows.back().pieces[0].key, "ROOF_CEILING");
+}
+
 TEST(SpecsSummary, SignatureFollowsShownKeysNameRidgeAndUnitsOnly) {
   const model::ShedConfig base = model::DEFAULTS();
   const std::string signature = specsSummarySignature(base, model::Units::Feet);
   EXPECT_NE(specsSummarySignature(base, model::Units::Metres), signature);
-  for (const char* key : {"WIDTH", "RIDGE_POSITION", "NAME", "TRIM_COLOR", "STUD_SPACING"}) {
+  for (const char* key : {"WIDTH", "RIDGE_POSITION", "NAME", "TRIM_COLOR", "STUD_SPACING",
+                          "GAMBREL_KNEE", "GROUND_SNOW_LOAD", "LUMBER_SPECIES", "ROOF_CEILING"}) {
     model::ShedConfig changed = base;
     changed[key] = key == std::string("NAME") || key == std::string("TRIM_COLOR")
                        ? model::Json("#aaaaaa")

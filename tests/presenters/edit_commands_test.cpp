@@ -454,6 +454,59 @@ TEST(SelectionPanel, DoorWallRoofGableAndFloorBlocks) {
   }
 }
 
+// A barn's roof and gable ends offer its two pitches and its knee where a gable offers its
+// pitch, and name the style as users know it.
+TEST(SelectionPanel, BarnRoofAndGableBlocks) {
+  const model::Json barn = design(R"({"ROOF_TYPE":"gambrel","GAMBREL_UPPER_PITCH":8})");
+  const std::vector<std::string> knee = {"0.4", "of half width"};
+  // The engine's ridge level follows ROOF_PITCH; a barn's peak is its own: 3.33 ft over the
+  // 2 ft run to the knee at 20/12, then 2 ft over the 3 ft run to the ridge at 8/12, 5.3 ft.
+  const selection::SelectionGeometry geometry{{}, 8.5, 11};
+  struct Case {
+    selection::Selection selection;
+    std::vector<std::pair<std::string, std::vector<std::string>>> rows;
+  };
+  const std::vector<Case> cases = {
+      {{"roof", {}, {}, "Roof", {}, std::vector<selection::SelectionAction>{}, false},
+       {{"Type", {"Barn"}},
+        {"Lower Pitch", {"20", "/12"}},
+        {"Upper Pitch", {"8", "/12"}},
+        {"Knee", knee},
+        {"Overhangs", {"eave", "1'", "· rake", "0.5'"}}}},
+      {{"gable_wall",
+        "north",
+        {},
+        "Back Gable",
+        {},
+        std::vector<selection::SelectionAction>{},
+        false},
+       {{"Width", {"10'"}},
+        {"Peak Height", {"5.3' above eave"}},
+        {"Lower Pitch", {"20", "/12"}},
+        {"Upper Pitch", {"8", "/12"}},
+        {"Knee", knee}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.selection.label);
+    const SelectionPanelContent panel = selectionPanelContent(c.selection, barn, &geometry, {});
+    std::vector<std::pair<std::string, std::vector<std::string>>> rows;
+    for (const PanelRow& row : panel.rows) rows.emplace_back(row.label, texts(row));
+    EXPECT_EQ(rows, c.rows);
+  }
+  // The knee's field opens its slider at the knee the roof is framed with, though the record
+  // lacks the key.
+  const SelectionPanelContent roof = selectionPanelContent(cases[0].selection, barn, &geometry, {});
+  const PanelItem& kneeField = findRow(roof, "Knee")->items[0];
+  ASSERT_TRUE(kneeField.command);
+  const auto picker = pickerFor(barn, std::get<PickerCommand>(*kneeField.command), {});
+  ASSERT_TRUE(picker);
+  EXPECT_EQ(picker->label, "Knee Position");
+  EXPECT_EQ(picker->shedParamKey, "GAMBREL_KNEE");
+  EXPECT_EQ(picker->value, 0.4);
+  EXPECT_EQ(picker->min, 0.2);
+  EXPECT_EQ(picker->max, 0.6);
+}
+
 TEST(SelectionPanel, ActionsAddTheOpeningAndSelectIt) {
   model::Json d = design(R"({"WIDTH":10})");
   const selection::Selection wall{"wall",

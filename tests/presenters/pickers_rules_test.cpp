@@ -66,6 +66,7 @@ TEST(PaintPresets, TitlesAndCustomField) {
   EXPECT_TRUE(model::offersCustomColor(model::ColorKind::Trim));
   EXPECT_EQ(model::roofTypeLabel("gable"), "Gable");
   EXPECT_EQ(model::roofTypeLabel("shed"), "Shed");
+  EXPECT_EQ(model::roofTypeLabel("gambrel"), "Barn");
 }
 
 TEST(PickerEdits, ColourEditsChangeOnlyOnADifferentText) {
@@ -110,6 +111,37 @@ TEST(PickerEdits, SidingAndRoofTypes) {
   auto gable = roofTypeEdit(record, "gable");
   ASSERT_TRUE(gable);
   EXPECT_TRUE(gable->eventProperties["old_value"].is_null());
+}
+
+TEST(PickerEdits, StructureChoicesChangeOnlyWhatTheCheckReads) {
+  model::ShedConfig record = model::DEFAULTS();
+  // Absent keys read as Spruce-Pine-Fir and no ceiling: choosing those changes nothing.
+  EXPECT_FALSE(speciesEdit(record, "SPF"));
+  EXPECT_FALSE(ceilingEdit(record, false));
+  EXPECT_FALSE(speciesEdit(record, "oak"));
+
+  const auto southernPine = speciesEdit(record, "SP");
+  ASSERT_TRUE(southernPine);
+  EXPECT_EQ(southernPine->key, "LUMBER_SPECIES");
+  EXPECT_EQ(southernPine->value, "SP");
+  EXPECT_TRUE(southernPine->event.empty());
+  const auto ceiling = ceilingEdit(record, true);
+  ASSERT_TRUE(ceiling);
+  EXPECT_EQ(ceiling->key, "ROOF_CEILING");
+  EXPECT_EQ(ceiling->value, true);
+
+  record["LUMBER_SPECIES"] = "SP";
+  record["ROOF_CEILING"] = true;
+  EXPECT_FALSE(speciesEdit(record, "SP"));
+  EXPECT_FALSE(ceilingEdit(record, true));
+  EXPECT_TRUE(speciesEdit(record, "SPF")) << "back to the default is a change of the record";
+  EXPECT_TRUE(ceilingEdit(record, false));
+
+  // A barn is offered as a roof style like the others.
+  const auto barn = roofTypeEdit(record, "gambrel");
+  ASSERT_TRUE(barn);
+  EXPECT_EQ(barn->eventProperties,
+            (nlohmann::json{{"old_value", "gable"}, {"new_value", "gambrel"}}));
 }
 
 TEST(SliderScale, CataloguePositions) {

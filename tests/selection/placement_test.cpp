@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -196,11 +197,33 @@ TEST(Placement, GableHeightIsTheLowerEdgeUnderTheRoofLine) {
       {R"({"WIDTH":16,"ROOF_PITCH":12})", 0, 24, 0},
       // Ridge at 4 ft of 16: the peak is 4 ft up and the long side falls over 12 ft.
       {R"({"WIDTH":16,"ROOF_PITCH":12,"RIDGE_POSITION":0.25})", 50, 24, 4 * 7.0 / 12},
+      // A barn 12 ft wide breaks 2.4 ft in from each wall (0.4 of the half width), 4 ft up at
+      // 20/12, and rises 1.8 ft more to the ridge at 6/12; ROOF_PITCH plays no part.
+      {R"({"WIDTH":12,"ROOF_TYPE":"gambrel","ROOF_PITCH":5})", 50, 0, 5.8},
+      {R"({"WIDTH":12,"ROOF_TYPE":"gambrel"})", 50, 24, 4 + 0.5 * 2.6},
+      // Across the knee the lower edge is on the steep slope, 1.4 ft in.
+      {R"({"WIDTH":12,"ROOF_TYPE":"gambrel"})", 20, 24, 20.0 / 12 * 1.4},
+      {R"({"WIDTH":12,"ROOF_TYPE":"gambrel","GAMBREL_KNEE":0.6,"GAMBREL_LOWER_PITCH":12})", 50, 0,
+       3.6 + 0.5 * 2.4},
+      // A shed roof has no gable: its ends are measured under the pitch's triangle.
+      {R"({"WIDTH":10,"ROOF_PITCH":5,"ROOF_TYPE":"shed"})", 50, 0, 25.0 / 12},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.overrides);
     EXPECT_NEAR(gableHeightAt(design(c.overrides), c.pct, c.widthIn), c.expectedFt, 1e-12);
   }
+}
+
+TEST(Placement, ABarnsGableOpeningsFitUnderItsBrokenRake) {
+  // A window 24 in wide in the middle of the south gable, its bottom 12 in above the 7 ft
+  // wall: the outline over its edges (1 ft either side of the ridge) stands 5.3 ft up, and
+  // 6 in must stay clear above it.
+  const Json barn = design(R"({"WIDTH":12,"WALL_HEIGHT":7,"ROOF_TYPE":"gambrel","WINDOWS":[
+      {"wall":"south","width":24,"height":24,"sill_height":96,"x_center_pct":50,"gable":true}]})");
+  const auto limits = getOpeningLimits(barn, OpeningKind::window, 0, "south");
+  ASSERT_TRUE(limits);
+  EXPECT_EQ(limits->maxHeightIn, std::floor(5.3 * 12 - 12 - 6));
+  EXPECT_EQ(limits->sillMaxIn, 84 + std::floor(5.3 * 12) - 24 - 6);
 }
 
 TEST(Placement, FreeGapsAndOverlaps) {

@@ -41,7 +41,8 @@ SpecsPanel::SpecsPanel(QWidget* parent) : QFrame(parent) {
   auto* content = new QWidget;
   content->setObjectName(QStringLiteral("specs-content"));
   contentLayout_ = new QVBoxLayout(content);
-  contentLayout_->setContentsMargins(14, 4, 14, 14);
+  // A narrower right margin leaves the summary's widest rows ("eave 0.5ft · rake 0.5ft") room.
+  contentLayout_->setContentsMargins(14, 4, 10, 14);
   contentLayout_->addStretch(1);
   scroll->setWidget(content);
   layout->addWidget(scroll, 1);

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "presenters/picker_edits.h"
+#include "presenters/popover_placement.h"
 #include "ui/customize/customize_panel.h"
 #include "ui/customize/design_summary_view.h"
 #include "ui/customize/parameter_edits.h"
@@ -11,6 +12,7 @@
 #include "ui/customize/units_segmented.h"
 #include "ui/design/design_document.h"
 #include "ui/popovers/picker_slot.h"
+#include "ui/popovers/roof_style_popover.h"
 #include "ui/popovers/value_popover.h"
 
 namespace tindrel::ui {
@@ -18,11 +20,13 @@ namespace tindrel::ui {
 namespace {
 constexpr int kColorPickerGap = 12;  // between the panel and a colour picker beside it
 constexpr int kBelowAnchor = 6;      // popovers open this far below their anchor
+constexpr char kRoofStylesId[] = "roof-styles";
 }  // namespace
 
 CustomizePanelContent::CustomizePanelContent(SpecsPanel& panel, QLabel& dims,
                                              DesignDocument& document, PickerSlot& pickerSlot,
                                              ParameterEdits& edits, model::KeyValueStore& store,
+                                             analytics::UsageEventSink& events,
                                              QWidget* popoverHost)
     : QObject(&panel),
       panel_(panel),
@@ -31,11 +35,13 @@ CustomizePanelContent::CustomizePanelContent(SpecsPanel& panel, QLabel& dims,
       pickerSlot_(pickerSlot),
       edits_(edits),
       store_(store),
+      events_(events),
       popoverHost_(popoverHost),
       units_(model::loadUnits(store)),
       summary_(new SpecsSummaryView),
       unitsControl_(new UnitsSegmented),
-      colorSlot_(popoverHost) {
+      colorSlot_(popoverHost),
+      roofSlot_(popoverHost, SpecsSummaryView::kMenuProperty) {
   // Above the layout's closing stretch, so the content sits at the top.
   panel.contentLayout()->insertWidget(0, new SpecsHintLine);
   panel.contentLayout()->insertWidget(1, summary_);
@@ -46,6 +52,10 @@ CustomizePanelContent::CustomizePanelContent(SpecsPanel& panel, QLabel& dims,
           &CustomizePanelContent::openParamPicker);
   connect(summary_, &SpecsSummaryView::colorRowClicked, this,
           &CustomizePanelContent::openColorPicker);
+  connect(summary_, &SpecsSummaryView::menuClicked, this,
+          [this](const QString&, QWidget* anchor) { openRoofStyles(anchor); });
+  connect(summary_, &SpecsSummaryView::choiceClicked, this, &CustomizePanelContent::choose);
+  connect(summary_, &SpecsSummaryView::checkToggled, this, &CustomizePanelContent::check);
   connect(unitsControl_, &UnitsSegmented::unitsChosen, this, [this](model::Units units) {
     model::storeUnits(store_, units);
     setUnits(units);
@@ -101,6 +111,38 @@ void CustomizePanelContent::setColor(const std::string& kindName, const std::str
   if (!edit) return;
   document_.apply(edit->toEdit());
   colorSlot_.refreshColorPicker(kindName, hex);
+}
+
+RoofStylePopover* CustomizePanelContent::roofStylePopover() const {
+  return static_cast<RoofStylePopover*>(roofSlot_.popover());
+}
+
+void CustomizePanelContent::openRoofStyles(QWidget* anchor) {
+  if (roofSlot_.isOpen()) {  // the roof style's button toggles it
+    roofSlot_.close();
+    return;
+  }
+  auto* popover = new RoofStylePopover(document_, &events_, popoverHost_);
+  connect(popover, &PopoverFrame::closeRequested, this, [this] { roofSlot_.close(); });
+  const presenters::ScreenPoint at = presenters::placeValuePopover(
+      toScreenRect(anchorRect(anchor, popoverHost_)), popoverHost_->width(), popoverHost_->height(),
+      popover->height(), popover->width());
+  popover->move(at.x, at.y);
+  roofSlot_.open(popover, QString::fromLatin1(kRoofStylesId));
+}
+
+void CustomizePanelContent::choose(const QString& key, const QString& value) {
+  if (key != QStringLiteral("LUMBER_SPECIES")) return;
+  if (const auto edit = presenters::speciesEdit(document_.record(), value.toStdString())) {
+    document_.apply(edit->toEdit());
+  }
+}
+
+void CustomizePanelContent::check(const QString& key, bool on) {
+  if (key != QStringLiteral("ROOF_CEILING")) return;
+  if (const auto edit = presenters::ceilingEdit(document_.record(), on)) {
+    document_.apply(edit->toEdit());
+  }
 }
 
 }  // namespace tindrel::ui

@@ -1,6 +1,8 @@
 #include "ui/customize/design_summary_view.h"
 
 #include <QAccessible>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -37,11 +39,42 @@ QLabel* swatch(const QString& hex, QWidget* parent) {
 QString boxedStyle() {
   return QStringLiteral(
              "QPushButton { color: %1; background: transparent; border: 1px solid %2;"
-             " border-radius: 4px; padding: 1px 5px; }"
+             " border-radius: 4px; padding: 1px 3px; }"
              "QPushButton:hover { background: %3; }"
              "QPushButton:focus { border: 2px solid %4; }")
       .arg(theme::css(theme::kText), theme::css(theme::kBrightBorder),
            theme::css(theme::kAccentGlow), theme::css(theme::kFocusOutline));
+}
+
+QString segmentStyle() {
+  return QStringLiteral(
+             "QPushButton { color: %1; background: transparent; border: 1px solid %2;"
+             " padding: 1px 7px; }"
+             "QPushButton:hover { background: %3; }"
+             "QPushButton:checked { color: %4; background: %5; border-color: %5; }"
+             "QPushButton:focus { border: 2px solid %6; }")
+      .arg(theme::css(theme::kDimText), theme::css(theme::kBorder), theme::css(theme::kAccentGlow),
+           theme::css(theme::kTextOnAccent), theme::css(theme::kAccent),
+           theme::css(theme::kFocusOutline));
+}
+
+QLabel* sectionHeading(const QString& title, QWidget* parent) {
+  auto* heading = new QLabel(title.toUpper(), parent);
+  heading->setFont(theme::headerFont());
+  heading->setProperty("accent", true);
+  heading->setContentsMargins(0, 10, 0, 0);
+  heading->setAccessibleName(title);
+  return heading;
+}
+
+// Reached with Tab; a click does not leave a focus ring behind.
+void makeSummaryControl(QWidget* control, const QString& name, const QString& accessibleName) {
+  control->setObjectName(name);
+  control->setAccessibleName(accessibleName);
+  control->setToolTip(accessibleName);
+  control->setFocusPolicy(Qt::TabFocus);
+  control->setCursor(Qt::PointingHandCursor);
+  control->setFont(theme::monoFont(12, true));
 }
 
 }  // namespace
@@ -51,7 +84,8 @@ SpecsSummaryView::SpecsSummaryView(QWidget* parent)
   setObjectName(QStringLiteral("specs-summary"));
   setAccessibleName(QStringLiteral("Design summary"));
   grid_->setContentsMargins(0, 0, 0, 0);
-  grid_->setHorizontalSpacing(12);
+  // Tight enough that the widest rows ("eave 0.5ft · rake 0.5ft") fit the panel.
+  grid_->setHorizontalSpacing(8);
   grid_->setVerticalSpacing(6);
   grid_->setColumnStretch(1, 1);
 }
@@ -138,36 +172,93 @@ void SpecsSummaryView::rebuild(const model::ShedConfig& record, model::Units uni
       continue;
     }
 
+    if (row.heading) {
+      grid_->addWidget(sectionHeading(label, this), line++, 0, 1, 2);
+      continue;
+    }
     grid_->addWidget(textLabel(label, theme::css(theme::kDimText), this), line, 0);
     auto* value = new QWidget(this);
     auto* layout = new QHBoxLayout(value);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    if (QWidget* choices = makeChoices(row, value)) layout->addWidget(choices);
     for (const presenters::SummaryPiece& piece : row.pieces) {
-      if (piece.kind != presenters::SummaryPiece::Kind::Boxed) {
-        layout->addWidget(textLabel(qs(piece.text), theme::css(theme::kText), value));
-        continue;
-      }
-      auto* box = new QPushButton(qs(piece.text), value);
-      box->setObjectName(QStringLiteral("boxed-") + qs(piece.key));
-      box->setProperty(kBoxedValueProperty, true);
-      box->setProperty("key", qs(piece.key));
-      box->setAccessibleName(qs(piece.accessibleName));
-      box->setToolTip(qs(piece.accessibleName));
-      // Reached with Tab; a click does not leave a focus ring behind.
-      box->setFocusPolicy(Qt::TabFocus);
-      box->setCursor(Qt::PointingHandCursor);
-      box->setFont(theme::monoFont(12, true));
-      box->setStyleSheet(boxedStyle());
-      const QString key = qs(piece.key);
-      connect(box, &QPushButton::clicked, this,
-              [this, key, box] { emit boxedValueClicked(key, box); });
-      boxes_.insert(key, box);
-      layout->addWidget(box);
+      if (piece.kind == presenters::SummaryPiece::Kind::Choice) continue;
+      QWidget* control = makeControl(piece, value);
+      layout->addWidget(control != nullptr
+                            ? control
+                            : textLabel(qs(piece.text), theme::css(theme::kText), value));
     }
     layout->addStretch(1);
     grid_->addWidget(value, line++, 1);
   }
+}
+
+QWidget* SpecsSummaryView::makeControl(const presenters::SummaryPiece& piece, QWidget* parent) {
+  using Kind = presenters::SummaryPiece::Kind;
+  const QString key = qs(piece.key);
+  if (piece.kind == Kind::Boxed || piece.kind == Kind::Menu) {
+    const bool menu = piece.kind == Kind::Menu;
+    // A menu is marked with the caret of the selection panel's choosers.
+    auto* box =
+        new QPushButton(qs(piece.text) + (menu ? QStringLiteral(" \u25BE") : QString()), parent);
+    makeSummaryControl(box, (menu ? QStringLiteral("menu-") : QStringLiteral("boxed-")) + key,
+                       qs(piece.accessibleName));
+    box->setStyleSheet(boxedStyle());
+    if (menu) {
+      box->setProperty(kMenuProperty, true);
+      connect(box, &QPushButton::clicked, this, [this, key, box] { emit menuClicked(key, box); });
+      return box;
+    }
+    box->setProperty(kBoxedValueProperty, true);
+    box->setProperty("key", key);
+    connect(box, &QPushButton::clicked, this,
+            [this, key, box] { emit boxedValueClicked(key, box); });
+    boxes_.insert(key, box);
+    return box;
+  }
+  if (piece.kind == Kind::Check) {
+    auto* check = new QCheckBox(qs(piece.text), parent);
+    makeSummaryControl(check, QStringLiteral("check-") + key, qs(piece.accessibleName));
+    check->setFont(theme::monoFont(12));
+    check->setChecked(piece.marked);
+    connect(check, &QCheckBox::toggled, this, [this, key](bool on) { emit checkToggled(key, on); });
+    return check;
+  }
+  return nullptr;
+}
+
+QWidget* SpecsSummaryView::makeChoices(const presenters::SummaryRow& row, QWidget* parent) {
+  QWidget* segments = nullptr;
+  QButtonGroup* group = nullptr;
+  for (const presenters::SummaryPiece& piece : row.pieces) {
+    if (piece.kind != presenters::SummaryPiece::Kind::Choice) continue;
+    if (segments == nullptr) {
+      segments = new QWidget(parent);
+      segments->setObjectName(QStringLiteral("choices-") + qs(piece.key));
+      segments->setAccessibleName(qs(row.label));
+      auto* layout = new QHBoxLayout(segments);
+      layout->setContentsMargins(0, 0, 0, 0);
+      layout->setSpacing(0);
+      // A click on the marked choice leaves it marked.
+      group = new QButtonGroup(segments);
+      group->setExclusive(true);
+    }
+    auto* button = new QPushButton(qs(piece.text), segments);
+    makeSummaryControl(button, QStringLiteral("choice-") + qs(piece.key) + "-" + qs(piece.value),
+                       qs(piece.accessibleName));
+    button->setFont(theme::monoFont(12));
+    button->setCheckable(true);
+    button->setChecked(piece.marked);
+    button->setStyleSheet(segmentStyle());
+    group->addButton(button);
+    segments->layout()->addWidget(button);
+    const QString key = qs(piece.key);
+    const QString value = qs(piece.value);
+    connect(button, &QPushButton::clicked, this,
+            [this, key, value] { emit choiceClicked(key, value); });
+  }
+  return segments;
 }
 
 }  // namespace tindrel::ui

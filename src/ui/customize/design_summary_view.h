@@ -2,7 +2,7 @@
 // The summary table of the customize panel (`specs-summary`). It is shown a record whenever the
 // design or the units change, and rebuilds its rows only when what they show has changed, and
 // never while a value popover is open, so the popover's anchor stays put while its slider
-// moves.
+// moves. Its controls only say what was asked for; the customize panel makes the edits.
 #include <QHash>
 #include <QString>
 #include <QWidget>
@@ -12,6 +12,11 @@
 #include "model/units.h"
 
 class QGridLayout;
+
+namespace tindrel::presenters {
+struct SummaryPiece;
+struct SummaryRow;
+}  // namespace tindrel::presenters
 
 namespace tindrel::ui {
 
@@ -33,14 +38,27 @@ class SpecsSummaryView : public QWidget {
 
   // Boxed values carry this property, so outside-press rules can recognise them.
   static constexpr const char* kBoxedValueProperty = "tindrelBoxedValue";
+  // The roof style's button carries this: its press toggles the popover it opens, rather
+  // than closing it as a press outside.
+  static constexpr char kMenuProperty[] = "tindrelSummaryMenu";
 
  signals:
   void boxedValueClicked(const QString& key, QWidget* anchor);
   // "siding", "shingle" or "trim".
   void colorRowClicked(const QString& kind);
+  // The roof style ("menu-ROOF_TYPE"): opens its picker under `anchor`.
+  void menuClicked(const QString& key, QWidget* anchor);
+  // A choice of a row of choices ("choice-LUMBER_SPECIES-SPF"), the marked one included.
+  void choiceClicked(const QString& key, const QString& value);
+  // A check box ("check-ROOF_CEILING") turned on or off.
+  void checkToggled(const QString& key, bool on);
 
  private:
   void rebuild(const model::ShedConfig& record, model::Units units);
+  // The control of a boxed value, the roof style or the ceiling check; nullptr for a piece
+  // that is not one of those.
+  QWidget* makeControl(const presenters::SummaryPiece& piece, QWidget* parent);
+  QWidget* makeChoices(const presenters::SummaryRow& row, QWidget* parent);
 
   bool popoverOpen_ = false;
   std::string shownSignature_;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/framing.h"
+#include "scene/structure_tint.h"
 
 namespace tindrel::ui {
 
@@ -12,6 +13,8 @@ void buildModel(const model::ShedConfig& record, scene::SceneState& scene, Built
   // The meshes have what they need of the triangles; the rest of the result is small.
   built.framing.envelope.entries.clear();
   built.framing.framing.entries.clear();
+  built.structure = structure::checkStructure(record);
+  scene::tintStructure(built.meshes, built.structure);
 }
 
 }  // namespace tindrel::ui

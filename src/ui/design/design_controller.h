@@ -52,6 +52,7 @@ class DesignController : public QObject {
   const engine::SelectionMeta& selectionMeta() const { return model_.framing.selectionMeta; }
   double zEave() const { return model_.framing.zEave; }
   double zRidge() const { return model_.framing.zRidge; }
+  const structure::StructureCheck& structureCheck() const { return model_.structure; }
   // Moves with every rebuild, so the drawing side knows when to upload new geometry.
   std::uint64_t modelRevision() const { return modelRevision_; }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The materials panel's "Lumber" tab: for each lumber size the stock boards to buy with their
+// The materials panel's "Cutting plan" tab: for each lumber size the stock boards to buy with their
 // cost, the waste and the gap to the lower bound; pieces that need a splice; then the cutting
 // plan, one line per board ("16 ft 2x4 #3: 92 5/8, 92 5/8 — offcut 5 3/4").
 #include <QWidget>

@@ -17,6 +17,7 @@
 #include "ui/materials/materials_job.h"
 #include "ui/materials/panel_table.h"
 #include "ui/materials/prices_dialog.h"
+#include "ui/materials/structure_view.h"
 #include "ui/materials/user_prices.h"
 #include "ui/workspace/qt_text.h"
 #include "ui/workspace/theme.h"
@@ -48,7 +49,8 @@ QPushButton* actionButton(const QString& text, const QString& name, QWidget* par
 
 }  // namespace
 
-MaterialsPanel::MaterialsPanel(MaterialsJob& job, UserPrices& prices, QWidget* parent)
+MaterialsPanel::MaterialsPanel(MaterialsJob& job, UserPrices& prices, DesignController& controller,
+                               QWidget* parent)
     : FloatingPanel(QStringLiteral("materials-panel"), QStringLiteral("Materials"), kWidth, parent),
       job_(job),
       prices_(prices) {
@@ -122,6 +124,7 @@ MaterialsPanel::MaterialsPanel(MaterialsJob& job, UserPrices& prices, QWidget* p
   QWidget::setTabOrder(body, pricesButton_);
   QWidget::setTabOrder(pricesButton_, export_);
 
+  new StructureView(controller, *this);  // its own tab, following the tab bar before showTab
   connect(tabs_, &QTabBar::currentChanged, this, &MaterialsPanel::showTab);
   connect(pricesButton_, &QPushButton::clicked, this, &MaterialsPanel::editPrices);
   connect(export_, &QPushButton::clicked, this, &MaterialsPanel::chooseFileAndExport);

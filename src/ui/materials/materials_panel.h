@@ -4,6 +4,7 @@
 // plan": the boards to buy per size and length and how to cut each (see LumberTakeoffView).
 // Both are the bill and takeoff `tindrel estimate` and `tindrel takeoff` print, worked out off
 // the interface thread (MaterialsJob): while a newer one is on its way the panel says so.
+// "Structure": the structural check of the last rebuild (see StructureView).
 // "Prices…" edits the prices in use; "Export CSV…" saves the shown tab as the command line
 // prints it.
 #include <QString>
@@ -18,6 +19,7 @@ class QTableWidget;
 
 namespace tindrel::ui {
 
+class DesignController;
 class LumberTakeoffView;
 class MaterialsJob;
 class UserPrices;
@@ -29,8 +31,9 @@ class MaterialsPanel : public FloatingPanel {
   static constexpr int kWidth = 400;
   enum Tab { kBillTab, kPlanTab };
 
-  // Both must outlive the panel.
-  MaterialsPanel(MaterialsJob& job, UserPrices& prices, QWidget* parent = nullptr);
+  // All must outlive the panel; the controller's rebuilds feed the "Structure" tab.
+  MaterialsPanel(MaterialsJob& job, UserPrices& prices, DesignController& controller,
+                 QWidget* parent = nullptr);
 
   // Writes the shown tab's CSV to `path` through a temporary file that replaces it only once
   // complete, so a failed write leaves an existing file as it was. The panel says how it went.

@@ -1,6 +1,7 @@
 #include "ui/popovers/choice_picker.h"
 
 #include <QBoxLayout>
+#include <iterator>
 
 #include "model/paint_presets.h"
 #include "ui/design/design_document.h"
@@ -48,13 +49,21 @@ ChoicePicker* ChoicePicker::sidingPicker(DesignDocument& document,
 }
 
 ChoicePicker* ChoicePicker::roofPicker(DesignDocument& document, analytics::UsageEventSink* events,
-                                       QWidget* parent) {
+                                       QWidget* parent, Qt::Orientation orientation) {
+  // What each style gives a builder, in ROOF_TYPES order.
+  static constexpr const char* kDetails[] = {"Two slopes meeting at a ridge",
+                                             "One slope, high wall to low wall",
+                                             "Gambrel: steep lower slopes under shallow upper "
+                                             "ones, room for a loft"};
+  static_assert(std::size(kDetails) == model::ROOF_TYPES.size());
   std::vector<Choice> choices;
-  for (std::string_view type : model::ROOF_TYPES) {
-    choices.push_back({std::string(type), qs(model::roofTypeLabel(type)), {}, {}});
+  for (std::size_t i = 0; i < model::ROOF_TYPES.size(); ++i) {
+    const std::string_view type = model::ROOF_TYPES[i];
+    choices.push_back(
+        {std::string(type), qs(model::roofTypeLabel(type)), QString::fromUtf8(kDetails[i]), {}});
   }
   return new ChoicePicker(QStringLiteral("roof-picker"), tr("Roof style"), "ROOF_TYPE",
-                          std::move(choices), Qt::Horizontal, &presenters::roofTypeEdit, document,
+                          std::move(choices), orientation, &presenters::roofTypeEdit, document,
                           events, parent);
 }
 
@@ -66,13 +75,14 @@ void ChoicePicker::update() {
 }
 
 void ChoicePicker::choose(const std::string& id) {
-  const auto edit = editFor_(document_.record(), id);
-  if (!edit) return;
-  document_.apply(edit->toEdit());
-  if (events_ != nullptr && !edit->event.empty()) {
-    events_->trackEvent(edit->event, edit->eventProperties);
+  if (const auto edit = editFor_(document_.record(), id)) {
+    document_.apply(edit->toEdit());
+    if (events_ != nullptr && !edit->event.empty()) {
+      events_->trackEvent(edit->event, edit->eventProperties);
+    }
+    update();
   }
-  update();
+  emit chosen(id);
 }
 
 }  // namespace tindrel::ui

@@ -1,7 +1,8 @@
 #pragma once
 // A picker of one text value of the design among a few choices, the current one marked: the
 // siding types (area "siding-picker") and the roof styles (area "roof-picker") of the picker
-// panel. A click on another choice is one undo step, followed by the choice's usage event.
+// panel and of the roof-style popover. A click on another choice is one undo step, followed by
+// the choice's usage event.
 #include <QVector>
 #include <QWidget>
 #include <functional>
@@ -40,11 +41,15 @@ class ChoicePicker : public QWidget {
   static ChoicePicker* sidingPicker(DesignDocument& document, analytics::UsageEventSink* events,
                                     QWidget* parent);
   static ChoicePicker* roofPicker(DesignDocument& document, analytics::UsageEventSink* events,
-                                  QWidget* parent);
+                                  QWidget* parent, Qt::Orientation orientation = Qt::Horizontal);
 
   // Marks the record's choice.
   void update();
   const QVector<ChoiceButton*>& buttons() const { return buttons_; }
+
+ signals:
+  // A choice was clicked, the current one included, after its edit.
+  void chosen(const std::string& id);
 
  private:
   void choose(const std::string& id);

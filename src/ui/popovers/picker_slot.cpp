@@ -2,6 +2,7 @@
 
 #include "model/catalog.h"
 #include "presenters/popover_placement.h"
+#include "presenters/shown_value.h"
 #include "ui/popovers/value_popover.h"
 #include "ui/workspace/qt_text.h"
 #include "ui/workspace/workspace_event_filter.h"
@@ -26,7 +27,7 @@ void PickerSlot::openParamPicker(
   const QString id = kParamPrefix + qs(key);
   if (toggledClosed(id)) return;
 
-  const double value = model::numberAt(record, key).value_or(meta->min);
+  const double value = presenters::shownParamValue(record, key);
   auto* popover = new ValuePopover(
       {qs(meta->label), qs(meta->unit), {meta->min, meta->max, meta->step}, value}, slot_.window());
   popover->onInput = [key = std::string(key), updateParam = std::move(updateParam)](double v) {

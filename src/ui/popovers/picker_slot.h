@@ -40,8 +40,8 @@ class PickerSlot {
  public:
   explicit PickerSlot(QWidget* window);
 
-  // The parameter popover for a catalogue key, showing the record's value (the catalogue
-  // minimum when absent) and calling `updateParam(key, value)` at every slider movement.
+  // The parameter popover for a catalogue key, showing the value the design is built with
+  // (presenters::shownParamValue) and calling `updateParam(key, value)` at every slider movement.
   // Clicking the same key again closes it; a key outside the catalogue opens nothing.
   // `anchor` is the clicked control's rectangle in the window's coordinates.
   void openParamPicker(std::string_view key, const model::ShedConfig& record,

@@ -13,6 +13,7 @@
 #include "ui/customize/customize_panel.h"
 #include "ui/customize/customize_panel_content.h"
 #include "ui/customize/parameter_edits.h"
+#include "ui/customize/structure_summary_line.h"
 #include "ui/design/design_controller.h"
 #include "ui/designs/designs_dropdown.h"
 #include "ui/designs/designs_session.h"
@@ -20,6 +21,7 @@
 #include "ui/designs/name_bar.h"
 #include "ui/materials/materials_job.h"
 #include "ui/materials/materials_panel.h"
+#include "ui/materials/structure_view.h"
 #include "ui/materials/user_prices.h"
 #include "ui/popovers/picker_panel_content.h"
 #include "ui/popovers/picker_slot.h"
@@ -120,7 +122,7 @@ void DesignerWindow::buildPanels(const WorkspaceServices& services) {
   layers_ = new LayersPanel(controller_, workspace_);
   prices_ = new UserPrices(services.store, this);
   materialsJob_ = new MaterialsJob(controller_, *prices_, this);
-  materials_ = new MaterialsPanel(*materialsJob_, *prices_, workspace_);
+  materials_ = new MaterialsPanel(*materialsJob_, *prices_, controller_, workspace_);
   config_ = new FloatingPanel(QStringLiteral("config-panel"), QStringLiteral("Picker"),
                               kConfigPanelWidth, workspace_);
   selection_ = new SelectionPanel(view_->controls(), workspace_);
@@ -142,7 +144,10 @@ void DesignerWindow::buildPanels(const WorkspaceServices& services) {
   auto* nameBar = new NameBar(document_);
   specs_->nameBarSlot()->insertWidget(0, nameBar, 1);
   customize_ = new CustomizePanelContent(*specs_, *dims_, document_, *pickerSlot_, *parameterEdits_,
-                                         services.store, this);
+                                         services.store, controller_.events(), this);
+  // Under the summary, whose Structure section ends with what the line answers.
+  structureLine_ = new StructureSummaryLine(controller_);
+  specs_->contentLayout()->insertWidget(2, structureLine_);
   new PickerPanelContent(*config_, document_, controller_.events());
   selectionBody_ = new SelectionPanelBody(*selection_, controller_, *pickerSlot_, *refMenu_,
                                           *parameterEdits_, workspace_, clock_);
@@ -167,6 +172,7 @@ void DesignerWindow::wire() {
   connect(events_, &WorkspaceEventFilter::pressed, this, [this](QWidget* target) {
     pickerSlot_->closeOnOutsidePress(target);
     refMenu_->closeOnOutsidePress(target);
+    customize_->closeOnOutsidePress(target);
     onPress(target);
   });
   // A drag's last value may still wait in the value popover: it belongs to the drag's step.
@@ -197,6 +203,7 @@ void DesignerWindow::wire() {
   connect(&controller_, &DesignController::layersChanged, this,
           [this] { viewMode_->showMode(controller_.view()); });
   connect(customizeButton_, &QPushButton::clicked, this, [this] { setCustomizeExpanded(true); });
+  connect(structureLine_, &QPushButton::clicked, this, &DesignerWindow::showStructureCheck);
   connect(specs_, &SpecsPanel::collapseRequested, this, [this] { setCustomizeExpanded(false); });
   connect(&document_, &DesignDocument::historyChanged, this, &DesignerWindow::updateUndoButtons);
   // A panel whose content changed keeps its place and refits its height.
@@ -368,6 +375,11 @@ void DesignerWindow::showSelection() {
 
 void DesignerWindow::updateUndoButtons() {
   actions_->showUndoState(document_.canUndo(), document_.canRedo());
+}
+
+void DesignerWindow::showStructureCheck() {
+  if (!materials_->isVisible()) togglePanel(Panel::materials);
+  if (auto* check = materials_->findChild<StructureView*>()) check->showTab();
 }
 
 void DesignerWindow::printPlans() {

@@ -39,6 +39,7 @@ class RefMenuSlot;
 class SelectionPanel;
 class SelectionPanelBody;
 class SpecsPanel;
+class StructureSummaryLine;
 class UserPrices;
 class ViewModeToggle;
 class ViewportWidget;
@@ -94,6 +95,9 @@ class DesignerWindow : public QMainWindow {
   void showHelp();
   // Switches between the envelope and the framing view.
   void toggleViewMode();
+  // Opens the materials panel on its Structure tab (what the structure line under the summary
+  // does).
+  void showStructureCheck();
 
  signals:
   void customizeExpandedChanged(bool expanded);
@@ -133,6 +137,7 @@ class DesignerWindow : public QMainWindow {
   FloatingActions* actions_;
   ViewModeToggle* viewMode_;
   QLabel* dims_;
+  StructureSummaryLine* structureLine_;
   HelpPopover* help_ = nullptr;
   AppModal* modal_;
   FocusOutline* focusOutline_;

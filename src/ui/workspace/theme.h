@@ -22,6 +22,10 @@ inline const QColor kAccentGlow{0x38, 0xee, 0x7c, 0x40};
 inline const QColor kTextOnAccent{0x0a, 0x14, 0x10};
 inline const QColor kFocusOutline{0x55, 0x88, 0xff};
 inline const QColor kFramingIcon{0xc4, 0x91, 0x5a};
+// The structural check's verdicts, as the 3D view tints the members (scene/structure_tint.h),
+// lightened a little to read on the dark panels.
+inline const QColor kFailText{0xff, 0x6b, 0x5b};
+inline const QColor kNearLimitText{0xf5, 0xb4, 0x3c};
 inline constexpr int kFocusOutlineWidth = 2;
 inline constexpr int kFocusOutlineGap = 2;
 

@@ -1,0 +1,307 @@
+// The structural check and the barn roof in the real window: the tint on failing members in
+// both views, the line under the summary and the Structure tab it opens, the structure
+// inputs edited as one undo step each, and a barn chosen and reshaped from the summary.
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "designer_window_test.h"
+#include "scene/structure_tint.h"
+#include "slider_drag.h"
+#include "structure/check_text.h"
+#include "ui/customize/structure_summary_line.h"
+#include "ui/materials/materials_panel.h"
+#include "ui/materials/structure_view.h"
+#include "ui/popovers/choice_button.h"
+#include "ui/popovers/choice_picker.h"
+#include "ui/popovers/roof_style_popover.h"
+#include "ui/popovers/value_popover.h"
+#include "ui/view/view_mode_toggle.h"
+#include "ui/workspace/theme.h"
+
+namespace tindrel::ui {
+namespace {
+
+// A 24 ft wide gable shed with 2x4 rafters at 24 in under 40 psf of ground snow: its rafters
+// cannot carry the roof.
+constexpr char kFailingRafters[] =
+    R"({"WIDTH":24,"RAFTER_SIZE":"2x4","RAFTER_SPACING":24,"GROUND_SNOW_LOAD":40})";
+
+class StructureWindowTest : public DesignerWindowTest {
+ protected:
+  void openOn(const char* config) {
+    model::StartupParams params;
+    params.config = config;
+    open(params);
+  }
+
+  QPushButton* control(const QString& name) {
+    auto* found = element<QPushButton>(name.toLatin1().constData());
+    EXPECT_NE(found, nullptr) << name.toStdString();
+    return found;
+  }
+  // What the event loop does between two gestures: widgets closed or rebuilt go, and so do
+  // those a closed popover's going rebuilds (the summary catches up when it goes).
+  static void betweenGestures() {
+    for (int turn = 0; turn < 2; ++turn) {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+  void click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton);
+    betweenGestures();
+  }
+  void undo() {
+    ASSERT_TRUE(document().undo());
+    betweenGestures();
+  }
+  StructureSummaryLine& line() { return *element<StructureSummaryLine>("structure-summary-line"); }
+  MaterialsPanel& materials() { return *element<MaterialsPanel>("materials-panel"); }
+  StructureView& structureTab() { return *element<StructureView>("structure-check"); }
+  ValuePopover* popover() { return element<ValuePopover>("param-picker-popover"); }
+
+  // Triangles of a part on the screen's meshes, by whether they are drawn in `colour`.
+  struct Triangles {
+    std::size_t tinted = 0, plain = 0;
+  };
+  Triangles triangles(const char* part, std::uint32_t colour = scene::kFailingTint) {
+    Triangles t;
+    for (const scene::SceneObject& o : controller_->meshes()) {
+      if (o.partName != part || o.kind != scene::ObjectKind::surface) continue;
+      (o.material.color == colour ? t.tinted : t.plain) += o.positions.size() / 9;
+    }
+    return t;
+  }
+  std::size_t tintedTriangles() {
+    std::size_t n = 0;
+    for (const scene::SceneObject& o : controller_->meshes()) {
+      if (o.kind == scene::ObjectKind::surface &&
+          (o.material.color == scene::kFailingTint || o.material.color == scene::kNearLimitTint)) {
+        n += o.positions.size() / 9;
+      }
+    }
+    return n;
+  }
+  // The highest point of the rafters as drawn, feet.
+  float rafterTop() {
+    float top = 0;
+    for (const scene::SceneObject& o : controller_->meshes()) {
+      if (o.partName == "rafters" && !o.bounds.empty()) top = std::max(top, o.bounds.max[2]);
+    }
+    return top;
+  }
+};
+
+TEST_F(StructureWindowTest, FailingRaftersAreRedInBothViewsAndTheTintGoesWhenTheyPass) {
+  open();
+  EXPECT_EQ(tintedTriangles(), 0u) << "the default design stands with room to spare";
+  EXPECT_EQ(line().verdict(), "PASSES");
+
+  model::ShedConfig failing = record();
+  failing.update(model::Json::parse(kFailingRafters));
+  document().apply(
+      model::Edit::put(failing, model::ChangeKind::replaced, model::UndoJoin::newStep));
+  for (const char* view : {"envelope", "framing"}) {
+    SCOPED_TRACE(view);
+    const Triangles rafters = triangles("rafters");
+    EXPECT_GT(rafters.tinted, 0u);
+    EXPECT_EQ(rafters.plain, 0u) << "both slopes fail, every rafter is red";
+    const bool envelope = std::string(view) == "envelope";
+    EXPECT_EQ(triangles("shingles").tinted > 0, envelope) << "the roofing that hides them";
+    EXPECT_EQ(triangles("studs").tinted, 0u);
+    click(element<ViewModeToggle>("rail-viewmode"));  // on to the framing view
+  }
+  EXPECT_EQ(controller_->view(), scene::ViewMode::envelope);
+
+  // The layer switch hides the tinted rafters with the rest of the roof.
+  controller_->toggleLayer("roof");
+  for (const scene::SceneObject& o : controller_->meshes()) {
+    EXPECT_TRUE(o.partName != "rafters" || !o.visible);
+  }
+  controller_->toggleLayer("roof");
+
+  undo();
+  EXPECT_EQ(tintedTriangles(), 0u) << "cleared once the rafters pass";
+  EXPECT_GT(triangles("rafters").plain, 0u);
+}
+
+TEST_F(StructureWindowTest, TheLineNamesTheWorstGroupAndOpensTheStructureTab) {
+  openOn(kFailingRafters);
+  const structure::StructureCheck& check = controller_->structureCheck();
+  EXPECT_EQ(line().line().toStdString(), structure::summaryLine(check));
+  EXPECT_TRUE(line().line().startsWith(QString::fromUtf8("Rafters 2x4 @ 24″ span ")))
+      << line().line().toStdString();
+  EXPECT_TRUE(line().line().endsWith(QStringLiteral(" under 40 psf snow")));
+  EXPECT_EQ(line().verdict(), "FAILS");
+  EXPECT_EQ(line().tint(), structure::Tint::red);
+  QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&line());
+  ASSERT_NE(spoken, nullptr);
+  EXPECT_EQ(spoken->role(), QAccessible::Button);
+  EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Structure fails: ") + line().line());
+
+  EXPECT_FALSE(materials().isVisible());
+  click(&line());
+  ASSERT_TRUE(materials().isVisible());
+  EXPECT_EQ(window_->activePanel(), Panel::materials);
+  QTabBar& tabs = materials().tabs();
+  EXPECT_EQ(tabs.tabText(tabs.currentIndex()), "Structure");
+  EXPECT_TRUE(structureTab().isVisible());
+  EXPECT_FALSE(materials().table().isVisible());
+  EXPECT_FALSE(control("materials-export-btn")->isVisible()) << "the export is the bill's";
+
+  // Two rows per member group, its name and verdict as the command line's table has them,
+  // failing groups in the warning colour.
+  const std::vector<structure::CheckTableRow> rows =
+      structure::checkTableRows(check, structure::Marks::primes);
+  QTableWidget& table = structureTab().table();
+  ASSERT_EQ(table.rowCount(), 2 * static_cast<int>(check.members.size()));
+  for (std::size_t m = 0; m < check.members.size(); ++m) {
+    const structure::CheckTableRow& expected = rows[m + 1];
+    SCOPED_TRACE(expected[0]);
+    const int r = 2 * static_cast<int>(m);
+    EXPECT_EQ(table.item(r, 0)->text().toStdString(), expected[0]);
+    EXPECT_EQ(table.item(r, 1)->text().toStdString(), expected[6]);
+    EXPECT_EQ(table.item(r + 1, 1)->text().toStdString(), expected[7]);
+    const bool red = table.item(r, 0)->foreground().color() == theme::kFailText;
+    EXPECT_EQ(red, !check.members[m].pass);
+  }
+  EXPECT_TRUE(structureTab().verdict().text().endsWith(QStringLiteral(" member groups fail.")));
+  EXPECT_TRUE(structureTab().notes().text().endsWith(
+      QString::fromUtf8(structure::kNotAnEngineersDesign.data())));
+
+  // The next rebuild refreshes the shown tab; the verdict follows the design.
+  setParam("RAFTER_SIZE", "2x10");
+  setParam("GROUND_SNOW_LOAD", 0);
+  EXPECT_EQ(structureTab().verdict().text(),
+            QStringLiteral("All %1 member groups pass.").arg(check.members.size()));
+  EXPECT_EQ(line().verdict(), "PASSES");
+
+  tabs.setCurrentIndex(MaterialsPanel::kBillTab);
+  EXPECT_FALSE(structureTab().isVisible());
+  EXPECT_TRUE(control("materials-export-btn")->isVisible());
+  click(&line());  // with the panel open: back on the tab, the panel stays
+  EXPECT_TRUE(materials().isVisible());
+  EXPECT_TRUE(structureTab().isVisible());
+}
+
+TEST_F(StructureWindowTest, StructureInputsAreOneUndoStepEach) {
+  open();
+  // A drag of the ground snow load's slider from 0 to 40 psf.
+  click(control("boxed-GROUND_SNOW_LOAD"));
+  ASSERT_NE(popover(), nullptr);
+  EXPECT_EQ(popover()->valueText(), "0psf");
+  dragSlider(popover()->slider(), 0, 8);
+  EXPECT_EQ(record()["GROUND_SNOW_LOAD"], 40);
+  EXPECT_EQ(document().history().undoDepth(), 1u) << "one drag, one step";
+  EXPECT_TRUE(line().line().endsWith(QStringLiteral("under 40 psf snow")))
+      << line().line().toStdString();
+  click(control("boxed-GROUND_SNOW_LOAD"));  // closes the popover; the summary catches up
+  EXPECT_EQ(popover(), nullptr);
+  EXPECT_EQ(control("boxed-GROUND_SNOW_LOAD")->text(), "40psf");
+
+  // An absent load opens at what the check assumes, not at the bottom of its range.
+  click(control("boxed-ROOF_DEAD_LOAD"));
+  ASSERT_NE(popover(), nullptr);
+  EXPECT_EQ(popover()->valueText(), "10psf");
+  click(control("boxed-ROOF_DEAD_LOAD"));
+
+  // The species: one click, one step; the marked one again changes nothing.
+  click(control("choice-LUMBER_SPECIES-DF-L"));
+  EXPECT_EQ(record()["LUMBER_SPECIES"], "DF-L");
+  EXPECT_EQ(document().history().undoDepth(), 2u);
+  EXPECT_TRUE(control("choice-LUMBER_SPECIES-DF-L")->isChecked());
+  click(control("choice-LUMBER_SPECIES-DF-L"));
+  EXPECT_EQ(document().history().undoDepth(), 2u);
+
+  auto* ceiling = element<QCheckBox>("check-ROOF_CEILING");
+  ASSERT_NE(ceiling, nullptr);
+  EXPECT_FALSE(ceiling->isChecked());
+  click(ceiling);
+  EXPECT_EQ(record()["ROOF_CEILING"], true);
+  EXPECT_EQ(document().history().undoDepth(), 3u);
+  EXPECT_TRUE(element<QCheckBox>("check-ROOF_CEILING")->isChecked());
+
+  for (int step = 0; step < 3; ++step) undo();
+  for (const char* key : {"GROUND_SNOW_LOAD", "LUMBER_SPECIES", "ROOF_CEILING"}) {
+    EXPECT_FALSE(record().contains(key)) << key;
+  }
+  EXPECT_TRUE(control("choice-LUMBER_SPECIES-SPF")->isChecked());
+  EXPECT_EQ(control("boxed-GROUND_SNOW_LOAD")->text(), "0psf");
+
+  // Every new control is announced with its name and role.
+  struct Expected {
+    QString name;
+    QAccessible::Role role;
+    QString spoken;
+  };
+  const Expected expected[] = {
+      {"menu-ROOF_TYPE", QAccessible::Button, "Roof style Gable"},
+      {"choice-LUMBER_SPECIES-HF", QAccessible::CheckBox, "Hem-Fir"},
+      {"check-ROOF_CEILING", QAccessible::CheckBox, "Finished ceiling on the rafters"},
+      {"boxed-FLOOR_LIVE_LOAD", QAccessible::Button, "Floor Live Load 50psf"},
+  };
+  for (const Expected& e : expected) {
+    QAccessibleInterface* a11y =
+        QAccessible::queryAccessibleInterface(element(e.name.toLatin1().constData()));
+    ASSERT_NE(a11y, nullptr) << e.name.toStdString();
+    EXPECT_EQ(a11y->role(), e.role) << e.name.toStdString();
+    EXPECT_EQ(a11y->text(QAccessible::Name), e.spoken);
+  }
+}
+
+TEST_F(StructureWindowTest, ABarnIsChosenInTheRoofPickerAndItsKneeMovedByItsBoxedValue) {
+  open();
+  const std::uint64_t built = controller_->modelRevision();
+  EXPECT_EQ(element("boxed-GAMBREL_KNEE"), nullptr) << "a gable shows no knee";
+
+  click(control("menu-ROOF_TYPE"));
+  auto* styles = element<RoofStylePopover>(RoofStylePopover::kObjectName);
+  ASSERT_NE(styles, nullptr);
+  const QVector<ChoiceButton*>& choices = styles->picker().buttons();
+  QStringList names;
+  for (const ChoiceButton* b : choices) names << b->accessibleName();
+  EXPECT_EQ(names, (QStringList{"Gable", "Shed", "Barn"}));
+  EXPECT_TRUE(choices[0]->isChecked());
+  click(choices[2]);
+
+  EXPECT_EQ(record()["ROOF_TYPE"], "gambrel");
+  EXPECT_EQ(document().history().undoDepth(), 1u);
+  EXPECT_EQ(events_.count("roof_type_changed"), 1);
+  EXPECT_GT(controller_->modelRevision(), built) << "the model is rebuilt as a barn";
+  EXPECT_EQ(element(RoofStylePopover::kObjectName), nullptr) << "a choice closes the styles";
+  EXPECT_EQ(control("menu-ROOF_TYPE")->text(), QString::fromUtf8("Barn ▾"));
+  EXPECT_EQ(element("boxed-ROOF_PITCH"), nullptr) << "a barn's pitches are its own";
+  EXPECT_EQ(control("boxed-GAMBREL_LOWER_PITCH")->text(), "20/12");
+  EXPECT_EQ(control("boxed-GAMBREL_KNEE")->text(), "0.4");
+  // 10 ft wide: 3.33 ft up over the 2 ft run to the knee, 1.5 ft more over the 3 ft to the
+  // ridge.
+  const float barnTop = rafterTop();
+
+  click(control("boxed-GAMBREL_KNEE"));
+  ASSERT_NE(popover(), nullptr);
+  EXPECT_EQ(popover()->valueText(), "0.4");
+  dragSlider(popover()->slider(), 4, 6);  // 0.4 to 0.5 of the half width
+  EXPECT_EQ(record()["GAMBREL_KNEE"], 0.5);
+  EXPECT_EQ(document().history().undoDepth(), 2u);
+  // The knee 2.5 ft in: 4.17 ft up at the knee, 1.25 ft more to the ridge, 0.58 ft higher.
+  EXPECT_NEAR(rafterTop() - barnTop, (20.0 / 12 * 2.5 + 0.5 * 2.5) - (20.0 / 12 * 2 + 0.5 * 3),
+              1e-3);
+  click(control("boxed-GAMBREL_KNEE"));
+  EXPECT_EQ(control("boxed-GAMBREL_KNEE")->text(), "0.5");
+
+  undo();
+  EXPECT_FALSE(record().contains("GAMBREL_KNEE"));
+  EXPECT_EQ(control("boxed-GAMBREL_KNEE")->text(), "0.4");
+  EXPECT_NEAR(rafterTop(), barnTop, 1e-4);
+  undo();
+  EXPECT_EQ(record()["ROOF_TYPE"], "gable");
+  EXPECT_EQ(control("menu-ROOF_TYPE")->text(), QString::fromUtf8("Gable ▾"));
+  EXPECT_EQ(element("boxed-GAMBREL_KNEE"), nullptr);
+}
+
+}  // namespace
+}  // namespace tindrel::ui
