@@ -15,16 +15,35 @@ constexpr double kGussetReach = 1.5;
 // A rafter tie on every second common pair.
 constexpr int kPairsPerTie = 2;
 
-void addRafterHalves(BuildContext& ctx, const GableRoof& roof, double y) {
-  TriangleBuffer& rafters = ctx.buffer(PartName::rafters);
-  const double rw = ctx.dims.rafter_w, rd = roof.rd, ridge = roof.ridge;
-  const double tailW = roof.eave - roof.dropW, tailE = roof.eave - roof.dropE;
-  addSlopedBoxX(rafters, -roof.eo, roof.g, y, y + rw, tailW, tailW + rd, ridge, ridge + rd);
-  addSlopedBoxX(rafters, roof.g, roof.width + roof.eo, y, y + rw, ridge, ridge + rd, tailE,
-                tailE + rd);
-  ctx.memberList.addSloped(PartName::rafters, rw, rd, roof.g + roof.eo, ridge - tailW);
-  ctx.memberList.addSloped(PartName::rafters, rw, rd, roof.width + roof.eo - roof.g, ridge - tailE);
-}
+// A pair of rafter halves meeting plumb at the ridge line, each listed as it is cut.
+class RafterPair {
+ public:
+  RafterPair(BuildContext& ctx, const GableRoof& roof)
+      : ctx_(ctx),
+        roof_(roof),
+        tailW_(roof.eave - roof.dropW),
+        tailE_(roof.eave - roof.dropE),
+        west_(slopedPiece(PartName::rafters, ctx.dims.rafter_w, roof.rd, roof.g + roof.eo,
+                          roof.ridge - tailW_)),
+        east_(slopedPiece(PartName::rafters, ctx.dims.rafter_w, roof.rd,
+                          roof.width + roof.eo - roof.g, roof.ridge - tailE_)) {}
+
+  void add(double y) {
+    TriangleBuffer& rafters = ctx_.buffer(PartName::rafters);
+    const double rw = ctx_.dims.rafter_w, rd = roof_.rd, ridge = roof_.ridge, g = roof_.g;
+    addSlopedBoxX(rafters, -roof_.eo, g, y, y + rw, tailW_, tailW_ + rd, ridge, ridge + rd);
+    addSlopedBoxX(rafters, g, roof_.width + roof_.eo, y, y + rw, ridge, ridge + rd, tailE_,
+                  tailE_ + rd);
+    ctx_.memberList.add(west_);
+    ctx_.memberList.add(east_);
+  }
+
+ private:
+  BuildContext& ctx_;
+  const GableRoof& roof_;
+  const double tailW_, tailE_;
+  const MemberPiece west_, east_;
+};
 
 void addGusset(BuildContext& ctx, const GableRoof& roof, double y0, double y1) {
   const double top = roof.topRidge(), g = roof.g;
@@ -48,7 +67,8 @@ GableEndOutline gableEndOutline(const GableRoof& roof) {
 
 void buildGableRoofFraming(BuildContext& ctx) {
   const GableRoof roof = gableRoofOf(ctx);
-  const RafterFrame pair{.addRafters = [&](double y) { addRafterHalves(ctx, roof, y); },
+  RafterPair rafters(ctx, roof);
+  const RafterFrame pair{.addRafters = [&](double y) { rafters.add(y); },
                          .addGussets = [&](double y0, double y1) { addGusset(ctx, roof, y0, y1); },
                          .rafterUnderside = [&](double x) { return roof.rafterUnderside(x); },
                          .rafterTop = [&](double x) { return roof.rafterUnderside(x) + roof.rd; },

@@ -2,6 +2,7 @@
 // ridge, on the row every roof with gable ends shares, and the gable ends framed and clad up to
 // the broken outline.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/build_context.h"
@@ -62,26 +63,26 @@ class GambrelFrame {
     westKnee_ = gussetAt(top.knee, lower, upper, kneeReach, roof_.rd);
     eastKnee_ = mirroredGusset(westKnee_, roof_.width);
     ridge_ = gussetAt(top.pointAt(top.ridgeX()), upper, -upper, ridgeReach, roof_.rd);
-  }
-
-  // West lower, west upper, east upper, east lower: cut plumb at the tails and the ridge and
-  // mitred at the knees.
-  void addRafters(double y) {
-    TriangleBuffer& rafters = ctx_.buffer(PartName::rafters);
-    const double rw = ctx_.dims.rafter_w, lower = roof_.top.lowerSlope;
-    const double upper = roof_.top.upperSlope;
+    // Cut plumb at the tails and the ridge and mitred at the knees.
+    const double rw = ctx_.dims.rafter_w;
     const double tail = roof_.lowerPlumbCut, ridge = roof_.upperPlumbCut, knee = roof_.kneeCut;
     const struct {
-      const ProfileQuad& piece;
       double slope, cutStart, cutEnd;
-    } pieces[] = {{rafters_.westLower, lower, tail, knee},
-                  {rafters_.westUpper, upper, knee, ridge},
-                  {rafters_.eastUpper, -upper, ridge, knee},
-                  {rafters_.eastLower, -lower, knee, tail}};
-    for (const auto& p : pieces) {
-      addProfileQuad(rafters, p.piece, y, y + rw);
-      ctx_.memberList.add(PartName::rafters, rw, roof_.rd, lengthAlongSlope(p.piece, p.slope),
-                          p.cutStart, p.cutEnd);
+    } ends[kRafters] = {
+        {lower, tail, knee}, {upper, knee, ridge}, {-upper, ridge, knee}, {-lower, knee, tail}};
+    for (std::size_t i = 0; i < kRafters; ++i) {
+      const double length = lengthAlongSlope(*faces_[i], ends[i].slope);
+      cuts_[i] =
+          memberPiece(PartName::rafters, rw, roof_.rd, length, ends[i].cutStart, ends[i].cutEnd);
+    }
+  }
+
+  void addRafters(double y) {
+    TriangleBuffer& rafters = ctx_.buffer(PartName::rafters);
+    const double rw = ctx_.dims.rafter_w;
+    for (std::size_t i = 0; i < kRafters; ++i) {
+      addProfileQuad(rafters, *faces_[i], y, y + rw);
+      ctx_.memberList.add(cuts_[i]);
     }
   }
 
@@ -95,7 +96,12 @@ class GambrelFrame {
  private:
   BuildContext& ctx_;
   const GambrelRoof& roof_;
+  // West lower, west upper, east upper, east lower.
+  static constexpr std::size_t kRafters = 4;
   const RoofLayer rafters_;
+  const std::array<const ProfileQuad*, kRafters> faces_ = {
+      &rafters_.westLower, &rafters_.westUpper, &rafters_.eastUpper, &rafters_.eastLower};
+  std::array<MemberPiece, kRafters> cuts_{};
   ProfileQuad westKnee_{}, ridge_{}, eastKnee_{};
 };
 
