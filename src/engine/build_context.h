@@ -14,17 +14,21 @@
 
 namespace tindrel::engine {
 
+// One triangle buffer per part name, in part-name order.
+using PartBuffers = std::array<TriangleBuffer, kPartNameCount>;
+
 struct BuildContext {
   EngineInput in;
   DimSet dims;
   Levels lv;
   WallSkin skin;
   OpeningLayout openings;
-  std::array<TriangleBuffer, kPartNameCount> buffers;
+  // Where the stages write; only a build has them.
+  PartBuffers* buffers = nullptr;
   std::vector<MemberEntry> members;
   MemberList memberList;
 
-  TriangleBuffer& buffer(PartName name) { return buffers[static_cast<std::size_t>(name)]; }
+  TriangleBuffer& buffer(PartName name) { return (*buffers)[static_cast<std::size_t>(name)]; }
 };
 
 BuildContext makeBuildContext(const model::ShedConfig& record);

@@ -12,12 +12,21 @@ BuildContext makeBuildContext(const model::ShedConfig& record) {
   ctx.lv = computeLevels(ctx.in, ctx.dims);
   ctx.skin = computeWallSkin(ctx.in, ctx.dims, ctx.lv);
   ctx.openings = layOutOpenings(ctx.in, ctx.lv);
-  const auto allowance = std::make_shared<std::size_t>(kMaxFloatsPerBuild);
-  for (TriangleBuffer& buffer : ctx.buffers) buffer.shareAllowance(allowance);
   return ctx;
 }
 
 namespace {
+
+// A build bigger than this gives its room back instead of keeping it for the next one.
+constexpr std::size_t kMaxKeptFloats = 4'000'000;  // 16 MB
+
+// The buffers of the builds on one thread. Each build empties them and writes into the room the
+// last one left, so the rebuilds of a slider drag write into memory they already have; every
+// part is copied out at its exact size. Nothing in them outlasts a build but that room.
+PartBuffers& threadBuffers() {
+  thread_local PartBuffers buffers;
+  return buffers;
+}
 
 void buildStages(BuildContext& ctx) {
   buildFloorSystem(ctx);
@@ -73,6 +82,13 @@ FramingResult buildFraming(const model::ShedConfig& record, BuildScope scope) {
     result.refusal = std::move(*refusal);
     return result;
   }
+  PartBuffers& buffers = threadBuffers();
+  std::size_t allowance = kMaxFloatsPerBuild;
+  for (TriangleBuffer& buffer : buffers) {
+    buffer.reuse();
+    buffer.shareAllowance(&allowance);
+  }
+  ctx.buffers = &buffers;
   if (scope == BuildScope::cutList) {
     // Sheet goods are measured from their few panels; every other part keeps nothing.
     for (const PartNameInfo& info : partNameTable()) {
@@ -81,13 +97,20 @@ FramingResult buildFraming(const model::ShedConfig& record, BuildScope scope) {
   }
   buildStages(ctx);
 
+  std::size_t room = 0;
   for (const PartNameInfo& info : partNameTable()) {
     TriangleBuffer& buffer = ctx.buffer(info.name);
+    room += buffer.room();
     if (buffer.total() == 0) continue;
-    auto merged = std::make_shared<const std::vector<float>>(buffer.merge());
+    auto merged = std::make_shared<const std::vector<float>>(buffer.copy());
     if (info.map != PartMapKind::framing) result.envelope.entries.push_back({info.name, merged});
     if (info.map != PartMapKind::envelope) result.framing.entries.push_back({info.name, merged});
   }
+  for (TriangleBuffer& buffer : buffers) {
+    buffer.reuse();
+    if (room > kMaxKeptFloats) buffer = TriangleBuffer();
+  }
+  ctx.buffers = nullptr;
   result.members = std::move(ctx.members);
   result.memberList = std::move(ctx.memberList);
   result.memberList.sheets = sheetAreas(result.envelope, result.framing);

@@ -103,7 +103,9 @@ std::string describeCause(const BuildContext& ctx, const Tally& t) {
 
 }  // namespace
 
-ComplexityEstimate estimateComplexity(const BuildContext& ctx) {
+namespace {
+
+Tally tallyOf(const BuildContext& ctx) {
   Tally t;
   countLayout(ctx, t);
   for (const PlacedDoor& door : ctx.openings.doors) {
@@ -120,21 +122,31 @@ ComplexityEstimate estimateComplexity(const BuildContext& ctx) {
     if (rows * cols > t.largestRows * t.largestCols) t.largestRows = rows, t.largestCols = cols;
   }
   countGableCladding(ctx, t);
+  return t;
+}
+
+std::size_t trianglesOf(const Tally& t) {
   const double boxes = t.layout + t.openings + t.grids + t.gables;
-  ComplexityEstimate estimate;
-  estimate.triangles = static_cast<std::size_t>(std::min(boxes * kTrianglesPerBox, 1e18));
-  estimate.mainCause = describeCause(ctx, t);
-  return estimate;
+  return static_cast<std::size_t>(std::min(boxes * kTrianglesPerBox, 1e18));
+}
+
+}  // namespace
+
+ComplexityEstimate estimateComplexity(const BuildContext& ctx) {
+  const Tally t = tallyOf(ctx);
+  return {trianglesOf(t), describeCause(ctx, t)};
 }
 
 std::optional<std::string> complexityRefusal(const BuildContext& ctx) {
-  const ComplexityEstimate estimate = estimateComplexity(ctx);
-  if (estimate.triangles <= kTriangleBudget) return std::nullopt;
+  // Every rebuild asks; only a refusal needs the words.
+  const Tally t = tallyOf(ctx);
+  const std::size_t triangles = trianglesOf(t);
+  if (triangles <= kTriangleBudget) return std::nullopt;
   const auto millions = [](double n) {
     return model::shortestDecimal(std::round(n / 1e5) / 10) + " million";
   };
-  return "too complex to build: " + estimate.mainCause + " would make about " +
-         millions(static_cast<double>(estimate.triangles)) + " triangles, more than the " +
+  return "too complex to build: " + describeCause(ctx, t) + " would make about " +
+         millions(static_cast<double>(triangles)) + " triangles, more than the " +
          millions(kTriangleBudget) + " a design may have";
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The framing engine: one design record in, the complete framed building out.
 //
-// buildFraming is a pure function of the record. It reads nothing else, keeps no state and
+// buildFraming is a pure function of the record. It reads nothing else, keeps nothing between
+// calls but the room its triangles were written in (per thread, see build_framing.cpp), and
 // never throws: every record, however odd, yields a result in bounded time, with every
 // coordinate finite. A record that would make more geometry than the complexity budget
 // allows is not built: the result is empty and `refusal` says what is too much. Lengths are feet; x

@@ -52,14 +52,7 @@ RoofLayer roofLayer(const RoofLine& bottom, const RoofLine& top, double tail) {
 GambrelRoof gambrelRoofOf(const BuildContext& ctx) {
   const model::GambrelShape& shape = ctx.in.gambrel;
   GambrelRoof r{};
-  r.width = ctx.in.width;
-  r.depth = ctx.in.depth;
-  r.eave = ctx.lv.eave;
-  r.ridge = ctx.lv.ridge;
-  r.rd = rafterDepthForSize(ctx.in.rafterSize);
-  r.eo = ctx.in.overhangEave;
-  r.ro = ctx.in.overhangRake;
-  r.rakeFraming = r.ro >= ctx.dims.rafter_w;
+  static_cast<GabledRoof&>(r) = gabledRoofOf(ctx);
   const double lower = shape.lowerPitch / 12, upper = shape.upperPitch / 12;
   // The outline passes through the eave at the walls' outer faces, as the gable roof's does.
   r.underside = {{ctx.lv.kneeRun, ctx.lv.knee}, lower, upper, r.width};

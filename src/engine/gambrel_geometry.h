@@ -11,6 +11,7 @@
 
 #include "engine/build_context.h"
 #include "engine/primitives.h"
+#include "engine/roof_geometry.h"
 
 namespace tindrel::engine {
 
@@ -39,12 +40,9 @@ struct RoofLayer {
 };
 RoofLayer roofLayer(const RoofLine& bottom, const RoofLine& top, double tail);
 
-struct GambrelRoof {
-  double width, depth;
-  double eave, ridge;  // levels: the underside line at the walls and at the ridge line
-  double rd;           // rafter depth, square to the rafter
-  double eo, ro;       // eave and rake overhangs
-  bool rakeFraming;    // doubled end rafters, fly rafters and lookouts
+// A gambrel roof. Its eave and ridge are the underside line's heights at the walls and at the
+// ridge line; its rafter depth is measured square to the rafter.
+struct GambrelRoof : GabledRoof {
   RoofLine underside;  // the rafters' lower edge: the outline of the gable ends
   RoofLine top;        // the rafters' upper edge, on which the sheathing lies
   // End cuts, degrees off square: plumb at the tails and the ridge, the mitre at the knees.

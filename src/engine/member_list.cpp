@@ -90,15 +90,23 @@ constexpr std::array<PartName, 9> kSheetParts = {
 
 }  // namespace
 
+MemberPiece memberPiece(PartName part, double thickness, double width, double lengthFeet,
+                        double angleStart, double angleEnd, int count) {
+  return {part, nominalSize(thickness, width), lengthFeet * 12, angleStart, angleEnd, count};
+}
+
+MemberPiece slopedPiece(PartName part, double thickness, double width, double run, double rise) {
+  const double angle = cutAngle(run, rise);
+  return memberPiece(part, thickness, width, std::hypot(run, rise), angle, angle);
+}
+
 void MemberList::add(PartName part, double thickness, double width, double lengthFeet,
                      double angleStart, double angleEnd, int count) {
-  pieces.push_back(
-      {part, nominalSize(thickness, width), lengthFeet * 12, angleStart, angleEnd, count});
+  pieces.push_back(memberPiece(part, thickness, width, lengthFeet, angleStart, angleEnd, count));
 }
 
 void MemberList::addSloped(PartName part, double thickness, double width, double run, double rise) {
-  const double angle = cutAngle(run, rise);
-  add(part, thickness, width, std::hypot(run, rise), angle, angle);
+  pieces.push_back(slopedPiece(part, thickness, width, run, rise));
 }
 
 void MemberList::addRakedTop(PartName part, double thickness, double width, double bottom,

@@ -36,6 +36,8 @@ struct MemberList {
            double angleEnd = 0, int count = 1);
   // A piece along a slope of `rise` over `run` (feet), both ends cut plumb.
   void addSloped(PartName part, double thickness, double width, double run, double rise);
+  // A piece worked out once, for members that repeat along the building.
+  void add(const MemberPiece& piece) { pieces.push_back(piece); }
   // A vertical piece, square at the bottom and cut to the slope at the top: its top is at
   // topStart and topEnd on the faces `across` feet apart.
   void addRakedTop(PartName part, double thickness, double width, double bottom, double topStart,
@@ -45,6 +47,11 @@ struct MemberList {
   // its section. Headers are built up of two plies.
   void addWallMember(PartName part, double along, double height);
 };
+
+// The pieces MemberList::add and MemberList::addSloped list, for adding again and again.
+MemberPiece memberPiece(PartName part, double thickness, double width, double lengthFeet,
+                        double angleStart = 0, double angleEnd = 0, int count = 1);
+MemberPiece slopedPiece(PartName part, double thickness, double width, double run, double rise);
 
 // The nominal size of an actual section in feet: the smallest standard board that holds it
 // (3/4 in boards are "1x", 1 1/2 in "2x", 3 1/2 in "4x"; widths 1 1/2 … 11 1/4 in).

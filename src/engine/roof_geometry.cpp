@@ -14,22 +14,28 @@ double slopeOver(double rise, double run) {
 }
 }  // namespace
 
-GableRoof gableRoofOf(const BuildContext& ctx) {
-  GableRoof r{};
+GabledRoof gabledRoofOf(const BuildContext& ctx) {
+  GabledRoof r{};
   r.width = ctx.in.width;
   r.eave = ctx.lv.eave;
   r.ridge = ctx.lv.ridge;
-  r.g = ctx.lv.g;
   r.rd = rafterDepthForSize(ctx.in.rafterSize);
+  r.eo = ctx.in.overhangEave;
+  r.ro = ctx.in.overhangRake;
+  r.rakeFraming = r.ro >= ctx.dims.rafter_w;
+  return r;
+}
+
+GableRoof gableRoofOf(const BuildContext& ctx) {
+  GableRoof r{};
+  static_cast<GabledRoof&>(r) = gabledRoofOf(ctx);
+  r.g = ctx.lv.g;
   // The clamped ridge position keeps g strictly between the walls, so both runs are non-zero
   // for any shed of real size.
   r.slopeW = slopeOver(ctx.lv.rise, r.g);
   r.slopeE = slopeOver(ctx.lv.rise, r.width - r.g);
-  r.eo = ctx.in.overhangEave;
-  r.ro = ctx.in.overhangRake;
   r.dropW = r.slopeW * r.eo;
   r.dropE = r.slopeE * r.eo;
-  r.rakeFraming = r.ro >= ctx.dims.rafter_w;
   return r;
 }
 

@@ -5,16 +5,24 @@
 
 namespace tindrel::engine {
 
-// A gable roof: two slopes meeting at the ridge line x = g, eaves over the west and east walls.
-struct GableRoof {
+// What every roof with gable ends has, whatever its outline: eaves over the west and east
+// walls, gable ends over the south and north walls.
+struct GabledRoof {
   double width;
-  double eave, ridge;     // levels
+  double eave, ridge;  // levels
+  double rd;           // rafter depth
+  double eo, ro;       // eave and rake overhangs
+  bool rakeFraming;    // doubled end rafters, fly rafters and lookouts
+};
+
+GabledRoof gabledRoofOf(const BuildContext& ctx);
+
+// A gable roof: two slopes meeting at the ridge line x = g. Its rafter depth is measured
+// vertically.
+struct GableRoof : GabledRoof {
   double g;               // the ridge line
-  double rd;              // rafter depth, measured vertically
   double slopeW, slopeE;  // feet of height per foot of run
   double dropW, dropE;    // how far the rafters' underside falls over the eave overhang
-  double eo, ro;          // eave and rake overhangs
-  bool rakeFraming;       // doubled end rafters, fly rafters and lookouts
 
   // Height of the rafters' lower edge at x; eave height at x = 0 and x = WIDTH, ridge at g.
   double rafterUnderside(double x) const;

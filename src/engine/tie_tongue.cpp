@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/primitives.h"
+#include "engine/vertex_order.h"
 
 namespace tindrel::engine {
 
@@ -41,24 +41,53 @@ constexpr FourTriangles kEdgesFromInnerTop = {{
     {{{1, B}, {1, R}, {0, R}}},
 }};
 
+// The tongue's eight triangles in one layout, by corner number (face * 4 + end).
+constexpr CornerTriangles<8> trianglesOf(TongueLayout layout) {
+  const FourTriangles& edges =
+      layout == TongueLayout::gable ? kEdgesFromOuterTop : kEdgesFromInnerTop;
+  const bool reversed = layout == TongueLayout::shedNorth;
+  CornerTriangles<8> out{};
+  std::size_t at = 0;
+  for (const FourTriangles* four : {&kBroadFaces, &edges}) {
+    for (const TongueTriangle& tri : *four) {
+      const auto number = [](Corner c) { return static_cast<unsigned char>(c.face * 4 + c.end); };
+      out[at++] = {number(tri[0]), number(reversed ? tri[2] : tri[1]),
+                   number(reversed ? tri[1] : tri[2])};
+    }
+  }
+  return out;
+}
+
+constexpr auto kGableVertices = withReverses(trianglesOf(TongueLayout::gable));
+constexpr auto kShedSouthVertices = withReverses(trianglesOf(TongueLayout::shedSouth));
+constexpr auto kShedNorthVertices = withReverses(trianglesOf(TongueLayout::shedNorth));
+
 }  // namespace
 
 void addTieTongue(TriangleBuffer& buffer, const TieTongue& t, TongueLayout layout) {
-  const auto point = [&t](Corner c) -> Point3 {
-    const double along = c.end == A ? t.a : c.end == B ? t.b : c.end == L ? t.l : t.r;
-    const double across = c.face == 0 ? t.outer : t.inner;
-    const double z = c.end == A || c.end == B ? t.top : t.bottom;
-    return t.alongX ? Point3{along, across, z} : Point3{across, along, z};
-  };
-  const bool reversed = layout == TongueLayout::shedNorth;
-  const auto add = [&](const FourTriangles& triangles) {
-    for (const TongueTriangle& tri : triangles) {
-      const Point3 p0 = point(tri[0]), p1 = point(tri[1]), p2 = point(tri[2]);
-      addTriangle(buffer, p0, reversed ? p2 : p1, reversed ? p1 : p2);
+  const auto f = [](double v) { return static_cast<float>(v); };
+  const float along[4] = {f(t.a), f(t.b), f(t.l), f(t.r)};  // by End
+  const float across[2] = {f(t.outer), f(t.inner)};
+  const float top = f(t.top), bottom = f(t.bottom);
+  std::array<FloatPoint, 8> corners;
+  for (std::size_t face = 0; face < 2; ++face) {
+    for (std::size_t end = 0; end < 4; ++end) {
+      const float z = end == A || end == B ? top : bottom;
+      corners[face * 4 + end] = t.alongX ? FloatPoint{along[end], across[face], z}
+                                         : FloatPoint{across[face], along[end], z};
     }
-  };
-  add(kBroadFaces);
-  add(layout == TongueLayout::gable ? kEdgesFromOuterTop : kEdgesFromInnerTop);
+  }
+  switch (layout) {
+    case TongueLayout::gable:
+      addTriangleChunks<kGableVertices>(buffer, corners);
+      return;
+    case TongueLayout::shedSouth:
+      addTriangleChunks<kShedSouthVertices>(buffer, corners);
+      return;
+    case TongueLayout::shedNorth:
+      addTriangleChunks<kShedNorthVertices>(buffer, corners);
+      return;
+  }
 }
 
 }  // namespace tindrel::engine

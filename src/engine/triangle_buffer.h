@@ -1,7 +1,6 @@
 #pragma once
 // Triangles of one part name: 9 floats per triangle (x, y, z of three vertices), in feet.
 #include <cstddef>
-#include <memory>
 #include <vector>
 
 namespace tindrel::engine {
@@ -12,39 +11,59 @@ class TriangleBuffer {
   // adds exactly one chunk, so the chunks are laid end to end as they are added. A chunk
   // the buffer does not keep (see below) is written to scratch space and dropped.
   float* add(std::size_t count) {
-    if (!keep_ || (allowance_ && *allowance_ < count)) {
-      dropped_ += count;
-      if (scratch_.size() < count) scratch_.resize(count);
-      return scratch_.data();
-    }
+    if (!keep_ || (allowance_ && *allowance_ < count)) return drop(count);
     if (allowance_) *allowance_ -= count;
-    const std::size_t at = floats_.size();
-    floats_.resize(at + count);
+    if (count > floats_.size() - used_) grow(count);
+    float* at = floats_.data() + used_;
+    used_ += count;
     ++chunks_;
-    return floats_.data() + at;
+    return at;
   }
-  std::size_t total() const { return floats_.size(); }
+  std::size_t total() const { return used_; }
   std::size_t chunkCount() const { return chunks_; }
   // Floats that were asked for but not kept.
   std::size_t dropped() const { return dropped_; }
   // The chunks end to end, in the order added. Leaves the buffer empty.
   std::vector<float> merge() {
+    floats_.resize(used_);
+    used_ = 0;
     chunks_ = 0;
     return std::move(floats_);
   }
+  // A copy of the chunks end to end, exactly as long as they are.
+  std::vector<float> copy() const {
+    return {floats_.begin(), floats_.begin() + static_cast<std::ptrdiff_t>(used_)};
+  }
+  // Empties the buffer for another build and keeps its room, so that build writes into memory
+  // it already has.
+  void reuse() {
+    used_ = 0;
+    chunks_ = 0;
+    dropped_ = 0;
+    keep_ = true;
+    allowance_ = nullptr;
+  }
+  // The room the buffer holds, in floats.
+  std::size_t room() const { return floats_.size(); }
 
-  // The buffers of one build share one allowance of floats: the last guard against a build
-  // that would exhaust memory, should an estimate ahead of it ever fall short.
-  void shareAllowance(std::shared_ptr<std::size_t> remaining) { allowance_ = std::move(remaining); }
+  // The buffers of one build share one allowance of floats, which outlives them: the last guard
+  // against a build that would exhaust memory, should an estimate ahead of it ever fall short.
+  void shareAllowance(std::size_t* remaining) { allowance_ = remaining; }
   // For builds that want only the cut list: nothing is kept.
   void keepNothing() { keep_ = false; }
 
  private:
+  // Out of line, so that add() stays small enough to inline where the primitives write.
+  void grow(std::size_t count);
+  float* drop(std::size_t count);
+
+  // floats_.size() is the room made so far; the first used_ floats of it hold the chunks.
   std::vector<float> floats_;
+  std::size_t used_ = 0;
   std::size_t chunks_ = 0;
   std::size_t dropped_ = 0;
   bool keep_ = true;
-  std::shared_ptr<std::size_t> allowance_;
+  std::size_t* allowance_ = nullptr;
   std::vector<float> scratch_;
 };
 

@@ -120,10 +120,10 @@ TEST(ComplexityBudget, TheCutListAloneMatchesTheWholeBuildWithoutTriangles) {
 }
 
 TEST(TriangleBuffer, StopsKeepingOnceTheSharedAllowanceIsSpent) {
-  const auto allowance = std::make_shared<std::size_t>(20);
+  std::size_t allowance = 20;
   TriangleBuffer a, b;
-  a.shareAllowance(allowance);
-  b.shareAllowance(allowance);
+  a.shareAllowance(&allowance);
+  b.shareAllowance(&allowance);
   a.add(9)[8] = 1;
   b.add(9)[8] = 2;
   b.add(9)[8] = 3;  // beyond the allowance: written to scratch, dropped

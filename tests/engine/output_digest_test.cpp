@@ -139,10 +139,34 @@ std::vector<PinnedDesign> pinnedDesigns() {
                       "x_center_pct": 30}]})")},
       {"unknown roof type", over(R"({"ROOF_TYPE": "flat"})")},
       {"largest", bench::largestDesign()},
+      {"gable opening over the ridge", over(R"({"SIDING": "Vinyl", "WINDOWS": [{"wall": "south",
+         "gable": true, "width": 30, "height": 12, "sill_height": 100, "x_center_pct": 50}]})")},
+      {"stacked gable openings", over(R"({"WIDTH": 14, "ROOF_PITCH": 9, "SIDING": "Vinyl",
+         "WINDOWS": [{"wall": "north", "gable": true, "width": 20, "height": 12, "sill_height": 96,
+                      "x_center_pct": 40},
+                     {"wall": "north", "gable": true, "width": 30, "height": 10, "sill_height": 112,
+                      "x_center_pct": 48}]})")},
+      {"barn", fromTemplate("barn")},
+      {"barn, cut list only", fromTemplate("barn"), BuildScope::cutList},
+      {"gambrel, vinyl siding", over(R"({"ROOF_TYPE": "gambrel", "SIDING": "Vinyl"})")},
+      {"gambrel, no overhangs", over(R"({"ROOF_TYPE": "gambrel", "OVERHANG_EAVE": 0,
+         "OVERHANG_RAKE": 0})")},
+      {"gambrel, no trim", over(R"({"ROOF_TYPE": "gambrel", "TRIM": false})")},
+      {"gambrel, tiny with deep rafters", over(R"({"ROOF_TYPE": "gambrel", "WIDTH": 4,
+         "DEPTH": 5, "RAFTER_SIZE": "2x12", "GAMBREL_KNEE": 0.2, "OVERHANG_RAKE": 0})")},
+      {"gambrel gable openings", over(R"({"ROOF_TYPE": "gambrel", "WIDTH": 16, "SIDING": "Vinyl",
+         "DOORS": [{"wall": "south"}, {"wall": "south", "gable": true, "width": 36, "height": 40,
+                    "sill_height": 96, "x_center_pct": 30}],
+         "WINDOWS": [{"wall": "south", "gable": true, "width": 24, "height": 18,
+                      "sill_height": 110, "x_center_pct": 70},
+                     {"wall": "north", "gable": true, "width": 40, "height": 20, "sill_height": 100,
+                      "x_center_pct": 50}]})")},
+      {"largest gambrel", bench::largestGambrelDesign()},
   };
 }
 
-// Recorded from the engine before the gambrel roof type was added.
+// The gable and shed designs up to "largest" were recorded from the engine before the gambrel
+// roof type was added; the rest before the gable and gambrel roofs shared their gable ends.
 struct PinnedDigest {
   const char* name;
   std::uint64_t digest;
@@ -163,6 +187,16 @@ constexpr PinnedDigest kPinned[] = {
     {"gable openings", 0x8625b1604450fc40ULL},
     {"unknown roof type", 0xa4f147acbb3509aaULL},
     {"largest", 0xa41c5bc9c2481953ULL},
+    {"gable opening over the ridge", 0x4e6860bc7b749a19ULL},
+    {"stacked gable openings", 0xe30b75fca252e490ULL},
+    {"barn", 0x9f7b708d6523b22aULL},
+    {"barn, cut list only", 0x520e016664f45067ULL},
+    {"gambrel, vinyl siding", 0x05b65ae8c0031672ULL},
+    {"gambrel, no overhangs", 0xc86f3c1d4e03f0d5ULL},
+    {"gambrel, no trim", 0x0bd5ddc0ac89d566ULL},
+    {"gambrel, tiny with deep rafters", 0xde01033eeaa5328cULL},
+    {"gambrel gable openings", 0xd245790801ff6683ULL},
+    {"largest gambrel", 0x9c9ba77d315db2c3ULL},
 };
 
 TEST(OutputDigest, EveryPinnedDesignBuildsExactlyAsRecorded) {
