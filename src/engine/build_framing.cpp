@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "engine/build_context.h"
 #include "engine/complexity_budget.h"
 #include "engine/framing.h"
@@ -17,15 +21,25 @@ BuildContext makeBuildContext(const model::ShedConfig& record) {
 
 namespace {
 
-// A build bigger than this gives its room back instead of keeping it for the next one.
-constexpr std::size_t kMaxKeptFloats = 4'000'000;  // 16 MB
+// How much the last build on this thread made of each kind, for the next build to make room
+// for at once: the rebuilds of a slider drag make about as much each time, and writing into room
+// made beforehand spares growing and copying the buffers on the way. Only these sizes outlast a
+// build.
+struct LastBuild {
+  std::array<std::size_t, kPartNameCount> floats{};
+  std::size_t pieces = 0, members = 0;
+};
 
-// The buffers of the builds on one thread. Each build empties them and writes into the room the
-// last one left, so the rebuilds of a slider drag write into memory they already have; every
-// part is copied out at its exact size. Nothing in them outlasts a build but that room.
-PartBuffers& threadBuffers() {
-  thread_local PartBuffers buffers;
-  return buffers;
+LastBuild& lastBuild(BuildScope scope) {
+  thread_local std::array<LastBuild, 2> last;
+  return last[scope == BuildScope::cutList ? 1 : 0];
+}
+
+// Room beyond twice what a part holds is given back, so a design made much smaller does not
+// hand out the room of the larger one.
+std::vector<float> fitted(std::vector<float> floats) {
+  if (floats.capacity() > 2 * floats.size()) floats.shrink_to_fit();
+  return floats;
 }
 
 void buildStages(BuildContext& ctx) {
@@ -82,13 +96,16 @@ FramingResult buildFraming(const model::ShedConfig& record, BuildScope scope) {
     result.refusal = std::move(*refusal);
     return result;
   }
-  PartBuffers& buffers = threadBuffers();
+  LastBuild& last = lastBuild(scope);
+  PartBuffers buffers;
   std::size_t allowance = kMaxFloatsPerBuild;
-  for (TriangleBuffer& buffer : buffers) {
-    buffer.reuse();
-    buffer.shareAllowance(&allowance);
+  for (std::size_t part = 0; part < kPartNameCount; ++part) {
+    buffers[part].shareAllowance(&allowance);
+    buffers[part].makeRoom(std::min(last.floats[part], kMaxFloatsPerBuild));
   }
   ctx.buffers = &buffers;
+  ctx.members.reserve(last.members);
+  ctx.memberList.pieces.reserve(last.pieces);
   if (scope == BuildScope::cutList) {
     // Sheet goods are measured from their few panels; every other part keeps nothing.
     for (const PartNameInfo& info : partNameTable()) {
@@ -97,18 +114,21 @@ FramingResult buildFraming(const model::ShedConfig& record, BuildScope scope) {
   }
   buildStages(ctx);
 
-  std::size_t room = 0;
+  std::size_t nonEmpty = 0;
+  for (std::size_t part = 0; part < kPartNameCount; ++part) {
+    last.floats[part] = buffers[part].total();
+    nonEmpty += buffers[part].total() > 0 ? 1 : 0;
+  }
+  last.members = ctx.members.size();
+  last.pieces = ctx.memberList.pieces.size();
+  result.envelope.entries.reserve(nonEmpty);
+  result.framing.entries.reserve(nonEmpty);
   for (const PartNameInfo& info : partNameTable()) {
     TriangleBuffer& buffer = ctx.buffer(info.name);
-    room += buffer.room();
     if (buffer.total() == 0) continue;
-    auto merged = std::make_shared<const std::vector<float>>(buffer.copy());
+    auto merged = std::make_shared<const std::vector<float>>(fitted(buffer.merge()));
     if (info.map != PartMapKind::framing) result.envelope.entries.push_back({info.name, merged});
     if (info.map != PartMapKind::envelope) result.framing.entries.push_back({info.name, merged});
-  }
-  for (TriangleBuffer& buffer : buffers) {
-    buffer.reuse();
-    if (room > kMaxKeptFloats) buffer = TriangleBuffer();
   }
   ctx.buffers = nullptr;
   result.members = std::move(ctx.members);

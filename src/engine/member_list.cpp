@@ -35,18 +35,34 @@ double radiansToDegrees(double r) {
   return r * 180.0 / std::numbers::pi;
 }
 
-// Triangle areas and normals from 9 floats.
-struct Facet {
-  double area;
-  double ny;  // y component of the unit normal
+// The cross product of a triangle's edges from its first corner, given as 9 floats: twice its
+// area, along its normal.
+struct Cross {
+  double x, y, z;
 };
 
-Facet facetAt(const float* t) {
+Cross crossOf(const float* t) {
   const double ax = t[3] - t[0], ay = t[4] - t[1], az = t[5] - t[2];
   const double bx = t[6] - t[0], by = t[7] - t[1], bz = t[8] - t[2];
-  const double cx = ay * bz - az * by, cy = az * bx - ax * bz, cz = ax * by - ay * bx;
-  const double norm = std::sqrt(cx * cx + cy * cy + cz * cz);
-  return {norm / 2, norm > 0 ? cy / norm : 0};
+  return {ay * bz - az * by, az * bx - ax * bz, ax * by - ay * bx};
+}
+
+double normOf(const Cross& c) {
+  return std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z);
+}
+
+double triangleArea(const float* t) {
+  return normOf(crossOf(t)) / 2;
+}
+
+// The area of a triangle that lies across y, or 0 for one that does not.
+double areaAcrossY(const float* t) {
+  const Cross c = crossOf(t);
+  // Most of a prism's triangles are its sides, with no y in their normal at all.
+  if (c.y == 0) return 0;
+  const double norm = normOf(c);
+  const double ny = norm > 0 ? c.y / norm : 0;
+  return std::abs(ny) > 0.99 ? norm / 2 : 0;
 }
 
 // A chunk of addTriangle repeats its triangle with the last two corners swapped.
@@ -66,15 +82,15 @@ double sheetFaceArea(const std::vector<float>& floats) {
   while (at < floats.size()) {
     const float* t = floats.data() + at;
     if (isTriangleChunk(t, floats.size() - at)) {
-      const Facet f = facetAt(t);
-      if (std::abs(f.ny) > 0.99) area += f.area / 2;
+      const double across = areaAcrossY(t);
+      if (across > 0) area += across / 2;
       at += 18;
       continue;
     }
     if (floats.size() - at < 108) break;
     double largest = 0;
     for (int face = 0; face < 6; ++face) {
-      largest = std::max(largest, facetAt(t + face * 18).area + facetAt(t + face * 18 + 9).area);
+      largest = std::max(largest, triangleArea(t + face * 18) + triangleArea(t + face * 18 + 9));
     }
     area += largest;
     at += 108;

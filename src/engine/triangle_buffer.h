@@ -30,21 +30,11 @@ class TriangleBuffer {
     chunks_ = 0;
     return std::move(floats_);
   }
-  // A copy of the chunks end to end, exactly as long as they are.
-  std::vector<float> copy() const {
-    return {floats_.begin(), floats_.begin() + static_cast<std::ptrdiff_t>(used_)};
+  // Makes room for `floats` at once, so that a build expected to write about that much writes
+  // straight into the vector merge() hands out, without growing it on the way.
+  void makeRoom(std::size_t floats) {
+    if (floats > floats_.size()) floats_.resize(floats);
   }
-  // Empties the buffer for another build and keeps its room, so that build writes into memory
-  // it already has.
-  void reuse() {
-    used_ = 0;
-    chunks_ = 0;
-    dropped_ = 0;
-    keep_ = true;
-    allowance_ = nullptr;
-  }
-  // The room the buffer holds, in floats.
-  std::size_t room() const { return floats_.size(); }
 
   // The buffers of one build share one allowance of floats, which outlives them: the last guard
   // against a build that would exhaust memory, should an estimate ahead of it ever fall short.
