@@ -31,7 +31,7 @@ double gableRoom(const WallSizes& walls, double length, double along) {
 }
 
 bool fits(const Json& entry, OpeningKind kind, const WallSizes& walls, std::string& label) {
-  const bool door = kind == OpeningKind::Door;
+  const bool door = kind == OpeningKind::door;
   const std::string wall = stringOrFallback(entry, "wall", door ? "south" : "east");
   const double width = numberOrFallback(entry, "width", door ? 36 : 18);
   const double height = numberOrFallback(entry, "height", door ? 80 : 22);
@@ -61,8 +61,8 @@ bool fits(const Json& entry, OpeningKind kind, const WallSizes& walls, std::stri
   return false;
 }
 
-const char* listKey(OpeningKind kind) {
-  return kind == OpeningKind::Door ? "DOORS" : "WINDOWS";
+std::string listKey(OpeningKind kind) {
+  return std::string(openingListKey(kind));
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ std::vector<MisfitOpening> openingsThatNoLongerFit(const ShedConfig& record) {
                         stringAt(record, "ROOF_TYPE").value_or("") == "gambrel",
                         readGambrelShape(record)};
   std::vector<MisfitOpening> misfits;
-  for (const OpeningKind kind : {OpeningKind::Door, OpeningKind::Window}) {
+  for (const OpeningKind kind : {OpeningKind::door, OpeningKind::window}) {
     const Json* list = valueAt(record, listKey(kind));
     if (list == nullptr || !list->is_array()) continue;
     for (std::size_t i = 0; i < list->size(); ++i) {
@@ -93,7 +93,7 @@ std::vector<MisfitOpening> openingsThatNoLongerFit(const ShedConfig& record) {
 }
 
 void deleteOpenings(ShedConfig& record, const std::vector<MisfitOpening>& misfits) {
-  for (const OpeningKind kind : {OpeningKind::Door, OpeningKind::Window}) {
+  for (const OpeningKind kind : {OpeningKind::door, OpeningKind::window}) {
     if (!record.is_object() || !record.contains(listKey(kind))) continue;
     Json& list = record[listKey(kind)];
     if (!list.is_array()) continue;

@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "model/opening_kind.h"
 #include "model/record.h"
 
 namespace tindrel::model {
-
-enum class OpeningKind { Door, Window };
 
 struct MisfitOpening {
   OpeningKind kind;

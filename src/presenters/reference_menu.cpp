@@ -12,20 +12,19 @@ namespace {
 // The first door, in list order, on `wall` in the given group.
 std::optional<int> firstDoorOn(const model::ShedConfig& design, const std::string& wall,
                                bool gable) {
-  const int count = selection::openingCount(design, selection::OpeningKind::door);
+  const int count = selection::openingCount(design, model::OpeningKind::door);
   for (int i = 0; i < count; ++i) {
-    const model::Json* door = selection::openingAt(design, selection::OpeningKind::door, i);
+    const model::Json* door = selection::openingAt(design, model::OpeningKind::door, i);
     if (door == nullptr) continue;
-    const selection::OpeningEntry entry =
-        selection::readOpening(*door, selection::OpeningKind::door);
+    const selection::OpeningEntry entry = selection::readOpening(*door, model::OpeningKind::door);
     if (entry.wall == wall && entry.gable == gable) return i;
   }
   return std::nullopt;
 }
 
 // Moves the opening to the middle of its allowed range, as a validated position edit.
-selection::EditOutcome snapToMiddle(model::ShedConfig& design, selection::OpeningKind kind,
-                                    int index, const std::string& wall,
+selection::EditOutcome snapToMiddle(model::ShedConfig& design, model::OpeningKind kind, int index,
+                                    const std::string& wall,
                                     const selection::RecordUndo& recordUndo) {
   const auto limits = selection::getOpeningLimits(design, kind, index, wall);
   if (!limits) return {};
@@ -36,7 +35,7 @@ selection::EditOutcome snapToMiddle(model::ShedConfig& design, selection::Openin
                                      center / length * 100, recordUndo);
 }
 
-selection::EditOutcome reselectLater(selection::EditOutcome outcome, selection::OpeningKind kind,
+selection::EditOutcome reselectLater(selection::EditOutcome outcome, model::OpeningKind kind,
                                      const std::string& wall, int index) {
   outcome.reselect = selection::OpeningRef{kind, wall, index};
   outcome.reselectDelayMs = selection::kReselectAfterPickerMs;
@@ -47,10 +46,10 @@ selection::EditOutcome reselectLater(selection::EditOutcome outcome, selection::
 
 std::optional<std::vector<RefMenuItem>> windowReferenceMenu(
     const model::ShedConfig& design, int index, const selection::PositionReferences& references) {
-  const model::Json* stored = selection::openingAt(design, selection::OpeningKind::window, index);
+  const model::Json* stored = selection::openingAt(design, model::OpeningKind::window, index);
   if (stored == nullptr) return std::nullopt;
   const selection::OpeningEntry window =
-      selection::readOpening(*stored, selection::OpeningKind::window);
+      selection::readOpening(*stored, model::OpeningKind::window);
   const bool noDoor = !firstDoorOn(design, window.wall, window.gable).has_value();
   const bool byDoor = references.winPosRef == selection::WindowPosRef::Door;
   const std::string suffix = noDoor ? " (no door)" : "";
@@ -67,8 +66,7 @@ std::optional<std::vector<RefMenuItem>> windowReferenceMenu(
 
 std::optional<std::vector<RefMenuItem>> doorReferenceMenu(
     const model::ShedConfig& design, int index, const selection::PositionReferences& references) {
-  if (selection::openingAt(design, selection::OpeningKind::door, index) == nullptr)
-    return std::nullopt;
+  if (selection::openingAt(design, model::OpeningKind::door, index) == nullptr) return std::nullopt;
   return std::vector<RefMenuItem>{
       {"Snap", "Center in wall (snap)", false, false},
       {"Left", "From Left", references.doorPosRef == selection::DoorPosRef::Left, false},
@@ -81,13 +79,13 @@ selection::EditOutcome pickWindowReference(model::ShedConfig& design, int index,
                                            std::string_view value,
                                            selection::PositionReferences& references,
                                            const selection::RecordUndo& recordUndo) {
-  const model::Json* stored = selection::openingAt(design, selection::OpeningKind::window, index);
+  const model::Json* stored = selection::openingAt(design, model::OpeningKind::window, index);
   if (stored == nullptr) return {};
   const selection::OpeningEntry window =
-      selection::readOpening(*stored, selection::OpeningKind::window);
+      selection::readOpening(*stored, model::OpeningKind::window);
   selection::EditOutcome outcome;
   if (value == "Center") {
-    outcome = snapToMiddle(design, selection::OpeningKind::window, index, window.wall, recordUndo);
+    outcome = snapToMiddle(design, model::OpeningKind::window, index, window.wall, recordUndo);
     references.winPosRef = selection::WindowPosRef::Left;
   } else if (value == "Left") {
     references.winPosRef = selection::WindowPosRef::Left;
@@ -103,19 +101,19 @@ selection::EditOutcome pickWindowReference(model::ShedConfig& design, int index,
   } else {
     return outcome;
   }
-  return reselectLater(std::move(outcome), selection::OpeningKind::window, window.wall, index);
+  return reselectLater(std::move(outcome), model::OpeningKind::window, window.wall, index);
 }
 
 selection::EditOutcome pickDoorReference(model::ShedConfig& design, int index,
                                          std::string_view value,
                                          selection::PositionReferences& references,
                                          const selection::RecordUndo& recordUndo) {
-  const model::Json* stored = selection::openingAt(design, selection::OpeningKind::door, index);
+  const model::Json* stored = selection::openingAt(design, model::OpeningKind::door, index);
   if (stored == nullptr) return {};
-  const std::string wall = selection::readOpening(*stored, selection::OpeningKind::door).wall;
+  const std::string wall = selection::readOpening(*stored, model::OpeningKind::door).wall;
   selection::EditOutcome outcome;
   if (value == "Snap") {
-    outcome = snapToMiddle(design, selection::OpeningKind::door, index, wall, recordUndo);
+    outcome = snapToMiddle(design, model::OpeningKind::door, index, wall, recordUndo);
     references.doorPosRef = selection::DoorPosRef::Left;
   } else if (value == "Left") {
     references.doorPosRef = selection::DoorPosRef::Left;
@@ -126,7 +124,7 @@ selection::EditOutcome pickDoorReference(model::ShedConfig& design, int index,
   } else {
     return outcome;
   }
-  return reselectLater(std::move(outcome), selection::OpeningKind::door, wall, index);
+  return reselectLater(std::move(outcome), model::OpeningKind::door, wall, index);
 }
 
 }  // namespace tindrel::presenters

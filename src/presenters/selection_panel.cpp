@@ -49,7 +49,7 @@ PanelRow info(std::string label, std::string value) {
   return {PanelRowKind::info, std::move(label), {text(std::move(value))}};
 }
 
-PanelItem positionChooser(const selection::PositionFrame& frame, selection::OpeningKind kind,
+PanelItem positionChooser(const selection::PositionFrame& frame, model::OpeningKind kind,
                           int index) {
   return {PanelItemKind::chooser, selection::chooserReferenceName(frame.reference), false,
           PanelCommand{OpenReferenceMenuCommand{kind, index}}};
@@ -63,10 +63,10 @@ std::string shownDistance(const selection::OpeningEntry& entry,
 void addWindowBlock(std::vector<PanelRow>& rows, const model::ShedConfig& design,
                     const model::Json& stored, int index,
                     const selection::PositionReferences& references) {
-  const selection::OpeningEntry w = selection::readOpening(stored, selection::OpeningKind::window);
+  const selection::OpeningEntry w = selection::readOpening(stored, model::OpeningKind::window);
   const bool doubleHung = selection::isDoubleHung(stored);
   const selection::PositionFrame frame =
-      selection::positionFrameFor(design, selection::OpeningKind::window, w.wall, references);
+      selection::positionFrameFor(design, model::OpeningKind::window, w.wall, references);
 
   rows.push_back(
       control("Type", {choice("Double Hung", doubleHung, SetWindowTypeCommand{index, true}),
@@ -74,13 +74,12 @@ void addWindowBlock(std::vector<PanelRow>& rows, const model::ShedConfig& design
   rows.push_back(control(
       "Dimensions", {field(inches(w.width), opening(PickerTarget::windowWidth, index)), text("×"),
                      field(inches(w.height), opening(PickerTarget::windowHeight, index))}));
-  rows.push_back(
-      control(w.gable ? "Bottom Edge" : "Sill Height",
-              {field(inches(selection::shownSill(stored, selection::OpeningKind::window)),
-                     opening(PickerTarget::windowSill, index))}));
+  rows.push_back(control(w.gable ? "Bottom Edge" : "Sill Height",
+                         {field(inches(selection::shownSill(stored, model::OpeningKind::window)),
+                                opening(PickerTarget::windowSill, index))}));
   rows.push_back(control(
       "Position", {field(shownDistance(w, frame), opening(PickerTarget::windowPosition, index)),
-                   positionChooser(frame, selection::OpeningKind::window, index)}));
+                   positionChooser(frame, model::OpeningKind::window, index)}));
   std::vector<PanelItem> grid = {
       field(model::shortestDecimal(model::numberOrFallback(stored, "grid_cols", 1)),
             opening(PickerTarget::windowCols, index)),
@@ -108,10 +107,10 @@ void addWindowBlock(std::vector<PanelRow>& rows, const model::ShedConfig& design
 void addDoorBlock(std::vector<PanelRow>& rows, const model::ShedConfig& design,
                   const model::Json& stored, int index,
                   const selection::PositionReferences& references) {
-  const selection::OpeningEntry d = selection::readOpening(stored, selection::OpeningKind::door);
+  const selection::OpeningEntry d = selection::readOpening(stored, model::OpeningKind::door);
   const std::string type = model::stringOrFallback(stored, "type", "single");
   const selection::PositionFrame frame =
-      selection::positionFrameFor(design, selection::OpeningKind::door, d.wall, references);
+      selection::positionFrameFor(design, model::OpeningKind::door, d.wall, references);
 
   rows.push_back(
       control("Type", {choice("Single", type == "single", SetDoorTypeCommand{index, "single"}),
@@ -125,13 +124,13 @@ void addDoorBlock(std::vector<PanelRow>& rows, const model::ShedConfig& design,
       "Dimensions", {field(inches(d.width), opening(PickerTarget::doorWidth, index)), text("×"),
                      field(inches(d.height), opening(PickerTarget::doorHeight, index))}));
   if (d.gable) {
-    rows.push_back(control(
-        "Bottom Edge", {field(inches(selection::shownSill(stored, selection::OpeningKind::door)),
-                              opening(PickerTarget::doorSill, index))}));
+    rows.push_back(control("Bottom Edge",
+                           {field(inches(selection::shownSill(stored, model::OpeningKind::door)),
+                                  opening(PickerTarget::doorSill, index))}));
   }
   rows.push_back(control(
       "Position", {field(shownDistance(d, frame), opening(PickerTarget::doorPosition, index)),
-                   positionChooser(frame, selection::OpeningKind::door, index)}));
+                   positionChooser(frame, model::OpeningKind::door, index)}));
 }
 
 PanelRow pitchRow(const model::ShedConfig& design) {
@@ -214,10 +213,10 @@ SelectionPanelContent selectionPanelContent(const selection::Selection& selectio
 
   const auto ref = selection::openingOf(selection);
   const model::Json* entry = ref ? selection::openingAt(design, ref->kind, ref->index) : nullptr;
-  if (entry != nullptr && ref->kind == selection::OpeningKind::window) {
+  if (entry != nullptr && ref->kind == model::OpeningKind::window) {
     addWindowBlock(panel.rows, design, *entry, ref->index, references);
   }
-  if (entry != nullptr && ref->kind == selection::OpeningKind::door) {
+  if (entry != nullptr && ref->kind == model::OpeningKind::door) {
     addDoorBlock(panel.rows, design, *entry, ref->index, references);
   }
   if (selection.type == "wall" && selection.wall) addWallBlock(panel.rows, design, *selection.wall);

@@ -42,7 +42,7 @@ struct SetDoorSwingCommand {
 };
 // A position chooser: opens `windowReferenceMenu` or `doorReferenceMenu`.
 struct OpenReferenceMenuCommand {
-  selection::OpeningKind kind;
+  model::OpeningKind kind;
   int index;
   bool operator==(const OpenReferenceMenuCommand&) const = default;
 };

@@ -42,8 +42,8 @@ std::optional<AdHocPickerSpec> pickerFor(const model::ShedConfig& design,
                                          const selection::PositionReferences& references) {
   if (command.target == PickerTarget::shedParam) return shedParamPicker(design, command.key);
 
-  const selection::OpeningKind kind =
-      isDoorTarget(command.target) ? selection::OpeningKind::door : selection::OpeningKind::window;
+  const model::OpeningKind kind =
+      isDoorTarget(command.target) ? model::OpeningKind::door : model::OpeningKind::window;
   const int index = command.index;
   const model::Json* stored = selection::openingAt(design, kind, index);
   if (stored == nullptr) return std::nullopt;
@@ -52,12 +52,12 @@ std::optional<AdHocPickerSpec> pickerFor(const model::ShedConfig& design,
   if (!limits) return std::nullopt;
 
   const std::string prefix =
-      (kind == selection::OpeningKind::door ? "DOOR-" : "WINDOW-") + std::to_string(index) + "-";
+      (kind == model::OpeningKind::door ? "DOOR-" : "WINDOW-") + std::to_string(index) + "-";
   AdHocPickerSpec picker;
   picker.unit = kInchSign;
   picker.reselectOnCommit = selection::OpeningRef{kind, entry.wall, index};
   OpeningEditTarget edit{
-      kind, index, selection::OpeningField::width, kind == selection::OpeningKind::door, {}};
+      kind, index, selection::OpeningField::width, kind == model::OpeningKind::door, {}};
 
   const auto range = [&](double min, double max, double value) {
     picker.min = min;
@@ -68,13 +68,13 @@ std::optional<AdHocPickerSpec> pickerFor(const model::ShedConfig& design,
     case PickerTarget::windowWidth:
     case PickerTarget::doorWidth:
       picker.id = prefix + "width";
-      picker.label = kind == selection::OpeningKind::door ? "Door Width" : "Window Width";
+      picker.label = kind == model::OpeningKind::door ? "Door Width" : "Window Width";
       range(limits->minWidthIn, limits->maxWidthIn, entry.width);
       break;
     case PickerTarget::windowHeight:
     case PickerTarget::doorHeight:
       picker.id = prefix + "height";
-      picker.label = kind == selection::OpeningKind::door ? "Door Height" : "Window Height";
+      picker.label = kind == model::OpeningKind::door ? "Door Height" : "Window Height";
       range(limits->minHeightIn, limits->maxHeightIn, entry.height);
       edit.field = selection::OpeningField::height;
       break;
@@ -82,7 +82,7 @@ std::optional<AdHocPickerSpec> pickerFor(const model::ShedConfig& design,
     case PickerTarget::doorSill:
       picker.id = prefix + "sill";
       edit.field = selection::OpeningField::sill_height;
-      if (kind == selection::OpeningKind::window && !entry.gable) {
+      if (kind == model::OpeningKind::window && !entry.gable) {
         picker.label = "Sill Height";
         picker.step = 2;
         range(24, 72, selection::shownSill(*stored, kind));

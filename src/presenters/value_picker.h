@@ -38,7 +38,7 @@ struct PickerCommand {
 
 // What the slider of an opening picker edits.
 struct OpeningEditTarget {
-  selection::OpeningKind kind = selection::OpeningKind::door;
+  model::OpeningKind kind = model::OpeningKind::door;
   int index = 0;
   selection::OpeningField field = selection::OpeningField::width;
   bool roundValue = false;  // door sizes and sills, grid counts

@@ -11,20 +11,6 @@ namespace tindrel::selection {
 
 using model::Json;
 
-std::string_view openingKindText(OpeningKind kind) {
-  return kind == OpeningKind::door ? "door" : "window";
-}
-
-std::optional<OpeningKind> openingKindFromText(std::string_view text) {
-  if (text == "door") return OpeningKind::door;
-  if (text == "window") return OpeningKind::window;
-  return std::nullopt;
-}
-
-std::string_view openingListKey(OpeningKind kind) {
-  return kind == OpeningKind::door ? "DOORS" : "WINDOWS";
-}
-
 const Json* openingAt(const model::ShedConfig& design, OpeningKind kind, int index) {
   const Json* list = model::valueAt(design, openingListKey(kind));
   if (list == nullptr || !list->is_array() || index < 0) return nullptr;

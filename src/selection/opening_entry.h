@@ -5,17 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "model/opening_kind.h"
 #include "model/record.h"
 
 namespace tindrel::selection {
 
-enum class OpeningKind { door, window };
-
-// "door" or "window".
-std::string_view openingKindText(OpeningKind kind);
-std::optional<OpeningKind> openingKindFromText(std::string_view text);
-// "DOORS" or "WINDOWS".
-std::string_view openingListKey(OpeningKind kind);
+// The kind is the model's, named here as the selection layer's own.
+using model::OpeningKind;
+using model::openingKindFromText;
+using model::openingKindText;
+using model::openingListKey;
 
 // A door or window entry as placement reads it.
 struct OpeningEntry {

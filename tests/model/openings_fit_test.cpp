@@ -82,7 +82,7 @@ TEST(OpeningsFit, DeletingRemovesExactlyTheListedEntries) {
   record["DOORS"].push_back(Json::parse(R"({"wall":"east","width":42,"height":70})"));
   const auto misfits = openingsThatNoLongerFit(record);
   ASSERT_EQ(misfits.size(), 3u);
-  EXPECT_EQ(misfits[0].kind, OpeningKind::Door);
+  EXPECT_EQ(misfits[0].kind, OpeningKind::door);
   EXPECT_EQ(misfits[0].index, 1u);
   EXPECT_EQ(misfits[0].label, "42\" door on east wall");
 

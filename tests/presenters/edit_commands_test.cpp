@@ -288,7 +288,7 @@ TEST(EditCommands, PickersOfTheSelectionPanel) {
             selection::EditStatus::applied);
   EXPECT_EQ(edited["WINDOWS"][1]["x_center_pct"], 23.0 / 120 * 100);
   EXPECT_EQ(position->reselectOnCommit,
-            (selection::OpeningRef{selection::OpeningKind::window, "south", 1}));
+            (selection::OpeningRef{model::OpeningKind::window, "south", 1}));
 }
 
 TEST(EditCommands, ReferenceMenus) {
@@ -522,7 +522,7 @@ TEST(SelectionPanel, ActionsAddTheOpeningAndSelectIt) {
       runPanelCommand(d, RunActionCommand{0}, wall, selection::recordUndoInto(history, d));
   ASSERT_EQ(d["WINDOWS"].size(), 1u);
   EXPECT_TRUE(outcome.changed);
-  EXPECT_EQ(outcome.reselect, (selection::OpeningRef{selection::OpeningKind::window, "south", 0}));
+  EXPECT_EQ(outcome.reselect, (selection::OpeningRef{model::OpeningKind::window, "south", 0}));
   EXPECT_EQ(outcome.reselectDelayMs, 0);
   EXPECT_EQ(outcome.event->properties, (nlohmann::json{{"opening_type", "window"},
                                                        {"wall", "south"},

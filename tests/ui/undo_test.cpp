@@ -115,8 +115,8 @@ TEST_F(UndoTest, APointerReleaseEndsTheBatchUnlessItsWidgetKeepsItOpen) {
 TEST_F(UndoTest, ARestoreRebuildsClearsTheSelectionThenRefreshesTheButtons) {
   open();
   edit("WIDTH", 12);
-  controller_->setSelection(*selection::reselectOpening(
-      {selection::OpeningKind::door, {}, 0}, record(), controller_->selectionGeometry()));
+  controller_->setSelection(*selection::reselectOpening({model::OpeningKind::door, {}, 0}, record(),
+                                                        controller_->selectionGeometry()));
   ASSERT_TRUE(controller_->hasSelection());
   std::vector<std::string> order;
   QObject::connect(controller_.get(), &DesignController::rebuilt,

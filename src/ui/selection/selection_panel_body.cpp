@@ -258,7 +258,7 @@ void SelectionPanelBody::openValuePicker(presenters::AdHocPickerSpec described, 
 
 void SelectionPanelBody::openReferenceMenu(const presenters::OpenReferenceMenuCommand& command,
                                            QWidget* anchor) {
-  const bool window = command.kind == selection::OpeningKind::window;
+  const bool window = command.kind == model::OpeningKind::window;
   const auto& design = controller_.document().record();
   auto& references = controller_.positionReferences();
   const auto items = window ? presenters::windowReferenceMenu(design, command.index, references)
