@@ -182,6 +182,17 @@ TEST_F(MaterialsPanelTest, YourOwnPricesChangeTheTotalAndABadCellIsNamed) {
       << "kept in the profile";
 }
 
+TEST_F(MaterialsPanelTest, ThePriceTableFitsTheSmallestWindowWithItsButtonsInSight) {
+  open();
+  window_->resize(900, 600);
+  panel().editPrices();
+  auto* dialog = window_->findChild<PricesDialog*>("prices-dialog");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_LE(dialog->height(), 600 - 40);
+  EXPECT_LE(dialog->width(), 900 - 40);
+  dialog->reject();
+}
+
 TEST_F(MaterialsPanelTest, TheExportedFileIsTheCommandLinesCsvByteForByte) {
   open();
   waitForFigures();

@@ -22,6 +22,8 @@ namespace tindrel::ui {
 
 namespace {
 
+constexpr int kWindowMargin = 40;  // pixels left around the dialog in a small window
+
 enum Column { kItem, kLength, kUnit, kPrice, kColumns };
 constexpr const char* kColumnNames[] = {"Item", "Length", "Unit", "Price"};
 // The header and the currency line come before the table's rows in the file the table reads as.
@@ -48,7 +50,11 @@ PricesDialog::PricesDialog(const materials::PriceList& list, QWidget* parent)
   setObjectName(QStringLiteral("prices-dialog"));
   setWindowTitle(QStringLiteral("Prices"));
   setAccessibleName(QStringLiteral("Prices"));
-  resize(560, 640);
+  // Within the window it belongs to, with a margin, down to the 900 × 600 minimum: the table
+  // scrolls, the buttons stay in sight.
+  const QSize wanted(560, 640);
+  resize(parent ? wanted.boundedTo(parent->window()->size() - QSize(kWindowMargin, kWindowMargin))
+                : wanted);
   auto* layout = new QVBoxLayout(this);
 
   auto* intro = new QLabel(
