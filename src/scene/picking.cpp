@@ -54,17 +54,6 @@ std::optional<double> intersectTriangle(const Ray& ray, const Vec3& a, const Vec
   return t;
 }
 
-Bounds boundsOfPositions(const std::vector<float>& positions) {
-  Bounds box;
-  for (std::size_t i = 0; i + 2 < positions.size(); i += 3) {
-    for (int axis = 0; axis < 3; ++axis) {
-      box.min[axis] = std::min(box.min[axis], positions[i + axis]);
-      box.max[axis] = std::max(box.max[axis], positions[i + axis]);
-    }
-  }
-  return box;
-}
-
 }  // namespace
 
 Ray cameraRay(const Camera& camera, double ndcX, double ndcY) {

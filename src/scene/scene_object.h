@@ -52,6 +52,9 @@ struct Bounds {
   bool empty() const { return !(min[0] <= max[0]); }
 };
 
+// The box around x, y, z triples; empty for none.
+Bounds boundsOfPositions(const std::vector<float>& positions);
+
 enum class ObjectKind { surface, outline };
 
 struct SceneObject {

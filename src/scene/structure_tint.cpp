@@ -31,17 +31,6 @@ constexpr double kCoverReach = 0.5;
 // of the roof.
 constexpr float kWashOpacity = 0.55f;
 
-Bounds boundsOfPositions(const std::vector<float>& positions) {
-  Bounds b;
-  for (std::size_t i = 0; i + 3 <= positions.size(); i += 3) {
-    for (std::size_t axis = 0; axis < 3; ++axis) {
-      b.min[axis] = std::min(b.min[axis], positions[i + axis]);
-      b.max[axis] = std::max(b.max[axis], positions[i + axis]);
-    }
-  }
-  return b;
-}
-
 struct Centroid {
   double x, y, z;
 };
