@@ -42,4 +42,16 @@ std::vector<Bin> bestFitDecreasing(const ItemGroups& items, CutLength openCapaci
   return bins;
 }
 
+std::vector<Bin> cheapestBestFit(const ItemGroups& items, const StockTable& stock,
+                                 WorkBudget& work) {
+  std::vector<Bin> best;
+  double bestCost = kNoPrice;
+  for (std::size_t j = 0; j < stock.size(); ++j) {
+    std::vector<Bin> bins = bestFitDecreasing(items, stock.capacity(j), stock.longest(), work);
+    const double cost = totalCost(bins, stock);
+    if (cost < bestCost) bestCost = cost, best = std::move(bins);
+  }
+  return best;
+}
+
 }  // namespace tindrel::materials::packing

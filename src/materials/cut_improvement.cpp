@@ -83,15 +83,7 @@ class Improver {
 
   // Best fit decreasing of a few pieces, with each capacity as the one to open.
   std::vector<Bin> packCheapest(const std::vector<CutLength>& sortedDesc) {
-    const ItemGroups items = groupItems(sortedDesc);
-    std::vector<Bin> best;
-    double bestCost = kNoPrice;
-    for (std::size_t j = 0; j < stock_.size(); ++j) {
-      std::vector<Bin> bins = bestFitDecreasing(items, stock_.capacity(j), stock_.longest(), work_);
-      const double cost = totalCost(bins, stock_);
-      if (cost < bestCost) bestCost = cost, best = std::move(bins);
-    }
-    return best;
+    return cheapestBestFit(groupItems(sortedDesc), stock_, work_);
   }
 
  private:
@@ -272,14 +264,7 @@ std::vector<Bin> roundRelaxation(const Relaxation& relaxation, const ItemGroups&
     rest.pieces += left[i];
   }
   if (rest.pieces == 0) return bins;
-  std::vector<Bin> best;
-  double bestCost = kNoPrice;
-  for (std::size_t j = 0; j < stock.size(); ++j) {
-    std::vector<Bin> packed = bestFitDecreasing(rest, stock.capacity(j), stock.longest(), work);
-    const double cost = totalCost(packed, stock);
-    if (cost < bestCost) bestCost = cost, best = std::move(packed);
-  }
-  for (Bin& b : best) bins.push_back(std::move(b));
+  for (Bin& b : cheapestBestFit(rest, stock, work)) bins.push_back(std::move(b));
   return bins;
 }
 

@@ -78,6 +78,10 @@ std::vector<CutLength> expand(const ItemGroups& items);
 // opened at `openCapacity` (or the longest capacity for a heavier piece). n log n.
 std::vector<Bin> bestFitDecreasing(const ItemGroups& items, CutLength openCapacity,
                                    CutLength longest, WorkBudget& work);
+// The cheapest of best fit decreasing with each stock length in turn as the board to open; the
+// first of equal costs.
+std::vector<Bin> cheapestBestFit(const ItemGroups& items, const StockTable& stock,
+                                 WorkBudget& work);
 
 // Bins no packing into bins of `capacity` can do with: the larger of the total over the
 // capacity and Martello and Toth's L2, which counts the pieces that cannot share a bin.

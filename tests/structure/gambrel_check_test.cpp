@@ -11,6 +11,7 @@
 
 #include "engine/framing.h"
 #include "model/catalog.h"
+#include "part_centroids.h"
 #include "structure/check_text.h"
 #include "structure/structure_check.h"
 
@@ -117,19 +118,6 @@ TEST(GambrelCheck, ABarnTooWideForItsRaftersFailsOnTheUpperPlanes) {
   EXPECT_TRUE(find(check, "Rafters, west lower slope").pass) << checkTable(check);
   EXPECT_EQ(summaryLine(check).rfind("Rafters 2x4 @ 24\u2033 span 7\u2032-2\u2033", 0), 0u)
       << summaryLine(check);
-}
-
-std::vector<std::array<double, 3>> centroids(const engine::FramingResult& framing,
-                                             engine::PartName part) {
-  std::vector<std::array<double, 3>> out;
-  const std::vector<float>* floats = framing.framing.find(part);
-  if (floats == nullptr) return out;
-  for (std::size_t i = 0; i + 9 <= floats->size(); i += 9) {
-    const float* t = floats->data() + i;
-    out.push_back(
-        {(t[0] + t[3] + t[6]) / 3.0, (t[1] + t[4] + t[7]) / 3.0, (t[2] + t[5] + t[8]) / 3.0});
-  }
-  return out;
 }
 
 TEST(GambrelCheck, RegionsHoldTheGroupsTriangles) {

@@ -13,6 +13,7 @@
 
 #include "engine/framing.h"
 #include "model/catalog.h"
+#include "part_centroids.h"
 #include "structure/check_text.h"
 
 namespace tindrel::structure {
@@ -177,20 +178,6 @@ TEST(StructureCheck, ReadsTheRecordsStructureValuesWithTheirFallbacks) {
                            "LUMBER_SPECIES \"oak\" is not SPF, DF-L, HF or SP; SPF is assumed",
                            "LUMBER_GRADE 1.5 is not 1 or 2; No. 2 is assumed",
                            "GROUND_SNOW_LOAD -20 is below 0; 0 psf is assumed"}));
-}
-
-// The centroid of each triangle of a part, from the framing the engine draws.
-std::vector<std::array<double, 3>> centroids(const engine::FramingResult& framing,
-                                             engine::PartName part) {
-  std::vector<std::array<double, 3>> out;
-  const std::vector<float>* floats = framing.framing.find(part);
-  if (floats == nullptr) return out;
-  for (std::size_t i = 0; i + 9 <= floats->size(); i += 9) {
-    const float* t = floats->data() + i;
-    out.push_back(
-        {(t[0] + t[3] + t[6]) / 3.0, (t[1] + t[4] + t[7]) / 3.0, (t[2] + t[5] + t[8]) / 3.0});
-  }
-  return out;
 }
 
 std::size_t heldBy(const Region& region, const std::vector<std::array<double, 3>>& points) {
