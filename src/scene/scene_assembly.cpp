@@ -180,10 +180,11 @@ void fillSurface(SceneObject& surface, engine::PartName part, const model::ShedC
   }
 }
 
-void fillOutline(SceneObject& outline, engine::PartName part, const std::vector<float>& positions) {
+void fillOutline(SceneObject& outline, engine::PartName part, const std::vector<float>& positions,
+                 OutlineScratch& scratch) {
   outline.partName = engine::partNameText(part);
   outline.kind = ObjectKind::outline;
-  outlineSegments(positions, outline.positions);
+  outlineSegments(positions, outline.positions, scratch);
   outline.bounds = boundsOfPositions(outline.positions);
   // The siding's own seams and grooves are in its texture; a strong outline would fight them.
   if (textureGroupOf(part) == TextureGroup::siding) {
@@ -196,20 +197,24 @@ void fillOutline(SceneObject& outline, engine::PartName part, const std::vector<
 }
 
 // The framing view shows the framing map alone; every other view shows both, an envelope
-// entry replacing a framing one in the framing entry's place.
-std::vector<engine::PartEntry> partMapFor(const engine::FramingResult& result, ViewMode view) {
-  if (view == ViewMode::framing) return result.framing.entries;
-  std::vector<engine::PartEntry> entries;
+// entry replacing a framing one in the framing entry's place. Visits the entries in that
+// order rather than collecting them, so a rebuild copies no list.
+template <typename Visit>
+void forEachShownEntry(const engine::FramingResult& result, ViewMode view, Visit visit) {
   for (const auto& entry : result.framing.entries) {
+    if (view == ViewMode::framing) {
+      visit(entry);
+      continue;
+    }
     const auto replaced =
         std::find_if(result.envelope.entries.begin(), result.envelope.entries.end(),
                      [&](const auto& e) { return e.name == entry.name; });
-    entries.push_back(replaced != result.envelope.entries.end() ? *replaced : entry);
+    visit(replaced != result.envelope.entries.end() ? *replaced : entry);
   }
+  if (view == ViewMode::framing) return;
   for (const auto& entry : result.envelope.entries) {
-    if (!result.framing.contains(entry.name)) entries.push_back(entry);
+    if (!result.framing.contains(entry.name)) visit(entry);
   }
-  return entries;
 }
 
 }  // namespace
@@ -223,19 +228,19 @@ void buildMeshes(const engine::FramingResult& result, const model::ShedConfig& r
     recycle(object);
     return object;
   };
-  for (const auto& entry : partMapFor(result, state.view)) {
-    if (!entry.triangles) continue;
+  forEachShownEntry(result, state.view, [&](const engine::PartEntry& entry) {
+    if (!entry.triangles) return;
     SceneObject& surface = next();
     drawableTriangles(*entry.triangles, surface.positions);
     if (surface.positions.empty()) {
       --used;
-      continue;
+      return;
     }
     fillSurface(surface, entry.name, record, state);
-    if (isGlass(entry.name)) continue;
+    if (isGlass(entry.name)) return;
     SceneObject& outline = next();  // may move the objects: the surface is found again below
-    fillOutline(outline, entry.name, meshes[used - 2].positions);
-  }
+    fillOutline(outline, entry.name, meshes[used - 2].positions, state.outlines);
+  });
   meshes.resize(used);
   applyLayerVisibility(meshes, record, state.layerEnabled);
 }
