@@ -6,7 +6,6 @@
 #include <cmath>
 #include <future>
 
-#include "gl/mipmaps.h"
 #include "gl/shader_sources.h"
 #include "gl/texture_stretch.h"
 
@@ -274,9 +273,12 @@ GLuint GlRenderer::textureFor(const scene::TexturePtr& image, bool anisotropic) 
   if (!image) return 0;
   if (image->drawing.valid()) {
     if (image->drawing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-      image->image = image->drawing.get();
-      image->drawing = {};
+      const scene::PaintedTexture& painted = image->drawing.get();
+      image->image = painted.image;
       ++image->version;
+      image->pixels = painted.pixels;
+      image->pixelsVersion = image->version;
+      image->drawing = {};
     } else {
       waiting_.push_back(image);
     }
@@ -307,18 +309,20 @@ void GlRenderer::upload(GpuTexture& entry, const scene::TexturePtr& image) {
   entry.source = image;
   entry.version = image->version;
   if (!entry.texture) entry.texture = makeTexture();
-  // GL's first row is v = 0; flipping puts the image's top row at v = 1.
-  const QImage pixels = image->image.convertToFormat(QImage::Format_RGBA8888).mirrored();
+  // Ready when the painting thread made them for this version of the image; an image drawn
+  // on here (or painted here) is converted now.
+  const bool ready = image->pixels && image->pixelsVersion == image->version;
+  const std::shared_ptr<const scene::TexturePixels> pixels =
+      ready ? image->pixels
+            : std::make_shared<const scene::TexturePixels>(
+                  scene::texturePixels(image->image, image->srgb));
   glBindTexture(GL_TEXTURE_2D, entry.texture.id());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   const GLint format = image->srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8;
-  glTexImage2D(GL_TEXTURE_2D, 0, format, pixels.width(), pixels.height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, pixels.constBits());
-  const std::vector<MipLevel> levels =
-      makeMipLevels(pixels.constBits(), pixels.width(), pixels.height(), image->srgb);
-  for (std::size_t i = 0; i < levels.size(); ++i) {
-    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), format, levels[i].width,
-                 levels[i].height, 0, GL_RGBA, GL_UNSIGNED_BYTE, levels[i].rgba.data());
+  for (std::size_t i = 0; i < pixels->levels.size(); ++i) {
+    const scene::MipLevel& level = pixels->levels[i];
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), format, level.width, level.height, 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, level.rgba.data());
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
