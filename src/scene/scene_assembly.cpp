@@ -146,22 +146,6 @@ Material plainMaterial(std::string_view partName, const model::ShedConfig& recor
   return m;
 }
 
-// Empties an object for reuse, keeping the room its vectors already have.
-void recycle(SceneObject& object) {
-  std::vector<float> positions = std::move(object.positions);
-  std::vector<float> normals = std::move(object.normals);
-  std::vector<float> uvs = std::move(object.uvs);
-  std::string partName = std::move(object.partName);
-  object = SceneObject{};
-  positions.clear();
-  normals.clear();
-  uvs.clear();
-  object.positions = std::move(positions);
-  object.normals = std::move(normals);
-  object.uvs = std::move(uvs);
-  object.partName = std::move(partName);
-}
-
 // Fills a recycled object whose positions already hold the part's drawable triangles.
 void fillSurface(SceneObject& surface, engine::PartName part, const model::ShedConfig& record,
                  SceneState& state) {
@@ -223,7 +207,14 @@ void buildMeshes(const engine::FramingResult& result, const model::ShedConfig& r
                  SceneState& state, std::vector<SceneObject>& meshes) {
   std::size_t used = 0;
   const auto next = [&]() -> SceneObject& {
-    if (used == meshes.size()) meshes.emplace_back();
+    if (used == meshes.size()) {
+      if (state.spareObjects.empty()) {
+        meshes.emplace_back();
+      } else {
+        meshes.push_back(std::move(state.spareObjects.back()));
+        state.spareObjects.pop_back();
+      }
+    }
     SceneObject& object = meshes[used++];
     recycle(object);
     return object;
@@ -241,6 +232,9 @@ void buildMeshes(const engine::FramingResult& result, const model::ShedConfig& r
     SceneObject& outline = next();  // may move the objects: the surface is found again below
     fillOutline(outline, entry.name, meshes[used - 2].positions, state.outlines);
   });
+  // What the last rebuild had past these (its tinted surfaces) is kept for the next one.
+  for (std::size_t i = used; i < meshes.size(); ++i)
+    state.spareObjects.push_back(std::move(meshes[i]));
   meshes.resize(used);
   applyLayerVisibility(meshes, record, state.layerEnabled);
 }

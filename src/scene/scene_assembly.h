@@ -21,6 +21,8 @@ struct SceneState {
   std::string activeColorScheme = "type";
   TextureCache textures;
   OutlineScratch outlines;  // kept so that a rebuild finds the outlines without new memory
+  // Objects a rebuild had no use for, their room kept for the next (see tintStructure).
+  std::vector<SceneObject> spareObjects;
 };
 
 // Chooses the part map for state.view (framing: the framing map only; envelope: the union,

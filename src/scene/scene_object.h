@@ -76,4 +76,21 @@ struct SceneObject {
   Bounds bounds;
 };
 
+// Empties an object for reuse, keeping the room its vectors and name already have.
+inline void recycle(SceneObject& object) {
+  std::vector<float> positions = std::move(object.positions);
+  std::vector<float> normals = std::move(object.normals);
+  std::vector<float> uvs = std::move(object.uvs);
+  std::string partName = std::move(object.partName);
+  object = SceneObject{};
+  positions.clear();
+  normals.clear();
+  uvs.clear();
+  partName.clear();
+  object.positions = std::move(positions);
+  object.normals = std::move(normals);
+  object.uvs = std::move(uvs);
+  object.partName = std::move(partName);
+}
+
 }  // namespace tindrel::scene

@@ -42,7 +42,7 @@ void stepWidth(model::ShedConfig& record, scene::SceneState& scene,
   record["WIDTH"] = 23 + (step++ % 2);
   const engine::FramingResult result = engine::buildFraming(record);
   scene::buildMeshes(result, record, scene, meshes);
-  scene::tintStructure(meshes, structure::checkStructure(record));
+  scene::tintStructure(meshes, structure::checkStructure(record), scene.spareObjects);
 }
 
 // The largest design with 2x4 rafters at 24 in under 40 psf of ground snow: every rafter
@@ -90,7 +90,7 @@ void rebuild(benchmark::State& state, const model::ShedConfig& record) {
   for (auto _ : state) {
     const engine::FramingResult result = engine::buildFraming(record);
     scene::buildMeshes(result, record, scene, meshes);
-    scene::tintStructure(meshes, structure::checkStructure(record));
+    scene::tintStructure(meshes, structure::checkStructure(record), scene.spareObjects);
     renderer->uploadModel(meshes);  // waits for the GPU
   }
   state.counters["objects"] = static_cast<double>(meshes.size());
@@ -192,7 +192,7 @@ void sliderStepAllocations(benchmark::State& state, model::ShedConfig record) {
     const structure::StructureCheck check = structure::checkStructure(record);
     stage(1);
     scene::buildMeshes(result, record, scene, meshes);
-    scene::tintStructure(meshes, check);
+    scene::tintStructure(meshes, check, scene.spareObjects);
     stage(2);
     renderer->uploadModel(meshes);
     stage(3);
