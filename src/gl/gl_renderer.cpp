@@ -6,7 +6,6 @@
 #include <cmath>
 #include <future>
 
-#include "gl/mipmaps.h"
 #include "gl/shader_sources.h"
 #include "gl/texture_stretch.h"
 
@@ -15,7 +14,6 @@ namespace tindrel::gl {
 namespace {
 
 constexpr const char* kVersionLine = "#version 330 core\n";
-constexpr int kSurfaceStride = 8;  // position 3, normal 3, uv 2
 
 GLuint compileStage(GLenum stage, const std::vector<const char*>& parts) {
   const GLuint shader = glCreateShader(stage);
@@ -60,27 +58,14 @@ std::array<float, 4> srgbaComponents(std::uint32_t color, float alpha) {
           alpha};
 }
 
-void setVertexLayout(bool withNormalsAndUvs) {
-  const GLsizei stride = (withNormalsAndUvs ? kSurfaceStride : 3) * sizeof(float);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-  if (!withNormalsAndUvs) return;
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(3 * sizeof(float)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(6 * sizeof(float)));
-}
-
 // Interleaves positions, face normals and texture coordinates. Missing normals are computed
-// from each triangle; missing texture coordinates are zero.
-std::vector<float> interleaveSurface(const scene::SceneObject& object) {
+// from each triangle; missing texture coordinates are zero. `out`'s room is reused.
+void interleaveSurface(const scene::SceneObject& object, std::vector<float>& out) {
   const std::size_t vertices = object.positions.size() / 3;
   const std::size_t usable = vertices - vertices % 3;
   const bool hasNormals = object.normals.size() >= usable * 3;
   const bool hasUvs = object.uvs.size() >= usable * 2;
-  std::vector<float> out(usable * kSurfaceStride, 0.0f);
+  out.assign(usable * kSurfaceStride, 0.0f);
   for (std::size_t tri = 0; tri < usable / 3; ++tri) {
     const float* p = object.positions.data() + tri * 9;
     scene::Vec3 face;
@@ -109,7 +94,6 @@ std::vector<float> interleaveSurface(const scene::SceneObject& object) {
       }
     }
   }
-  return out;
 }
 
 bool isTransparent(const scene::SceneObject& object) {
@@ -198,14 +182,8 @@ GlRenderer::GlRenderer(scene::SceneEnvironment environment)
       -h, -h, z, 0, 0, 1, 0, 0, h, -h, z, 0, 0, 1, r, 0, h,  h, z, 0, 0, 1, r, r,
       -h, -h, z, 0, 0, 1, 0, 0, h, h,  z, 0, 0, 1, r, r, -h, h, z, 0, 0, 1, 0, r,
   };
-  ground_.vertexArray = makeVertexArray();
-  ground_.vertices = makeBuffer();
-  glBindVertexArray(ground_.vertexArray.id());
-  glBindBuffer(GL_ARRAY_BUFFER, ground_.vertices.id());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ground.size() * sizeof(float)),
-               ground.data(), GL_STATIC_DRAW);
-  setVertexLayout(true);
-  ground_.vertexCount = 6;
+  ground_ = makeMesh(VertexLayout::surface);
+  fill(ground_, ground, 6);
   groundTriangles_ = {-h, -h, z, h, -h, z, h, h, z, -h, -h, z, h, h, z, -h, h, z};
 
   // The grid: its two centre lines first so they can take their own colour.
@@ -224,28 +202,10 @@ GlRenderer::GlRenderer(scene::SceneEnvironment environment)
     addLine(at, -g, at, g);
     addLine(-g, at, g, at);
   }
-  grid_.vertexArray = makeVertexArray();
-  grid_.vertices = makeBuffer();
-  glBindVertexArray(grid_.vertexArray.id());
-  glBindBuffer(GL_ARRAY_BUFFER, grid_.vertices.id());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(grid.size() * sizeof(float)), grid.data(),
-               GL_STATIC_DRAW);
-  setVertexLayout(false);
-  grid_.vertexCount = static_cast<GLsizei>(grid.size() / 3);
+  grid_ = makeMesh(VertexLayout::line);
+  fill(grid_, grid, static_cast<GLsizei>(grid.size() / 3));
   gridCentreVertices_ = 4;
-
-  wideLines_.vertexArray = makeVertexArray();
-  wideLines_.vertices = makeBuffer();
-  glBindVertexArray(wideLines_.vertexArray.id());
-  glBindBuffer(GL_ARRAY_BUFFER, wideLines_.vertices.id());
-  for (GLuint attribute = 0; attribute < 2; ++attribute) {
-    glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
-                          reinterpret_cast<const void*>(attribute * 3 * sizeof(float)));
-    glVertexAttribDivisor(attribute, 1);
-  }
-  glBindVertexArray(0);
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  wideLines_ = makeMesh(VertexLayout::wideLine);
 
   // The images the surroundings have from the start (the sky's gradient strip while its
   // panorama is drawn elsewhere) go up now, so frames that leave uploads for later show them.
@@ -257,41 +217,32 @@ GlRenderer::GlRenderer(scene::SceneEnvironment environment)
 GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::setModel(const std::vector<scene::SceneObject>& objects) {
-  model_.clear();
-  model_.reserve(objects.size());
-  for (const scene::SceneObject& object : objects) {
-    GpuMesh mesh;
-    mesh.vertexArray = makeVertexArray();
-    mesh.vertices = makeBuffer();
-    glBindVertexArray(mesh.vertexArray.id());
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices.id());
-    if (object.kind == scene::ObjectKind::surface) {
-      const std::vector<float> data = interleaveSurface(object);
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)),
-                   data.data(), GL_STATIC_DRAW);
-      setVertexLayout(true);
-      mesh.vertexCount = static_cast<GLsizei>(data.size() / kSurfaceStride);
+  modelObjects_ = objects.size();
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const scene::SceneObject& object = objects[i];
+    const bool surface = object.kind == scene::ObjectKind::surface;
+    const VertexLayout layout = surface ? VertexLayout::surface : VertexLayout::line;
+    if (i == model_.size()) model_.push_back(makeMesh(layout));
+    GpuMesh& mesh = model_[i];
+    if (mesh.layout != layout) setLayout(mesh, layout);
+    if (surface) {
+      interleaveSurface(object, interleaved_);
+      fill(mesh, interleaved_, static_cast<GLsizei>(interleaved_.size() / kSurfaceStride));
     } else {
       const std::size_t usable = object.positions.size() - object.positions.size() % 6;
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(usable * sizeof(float)),
-                   object.positions.data(), GL_STATIC_DRAW);
-      setVertexLayout(false);
-      mesh.vertexCount = static_cast<GLsizei>(usable / 3);
+      fill(mesh, std::span(object.positions.data(), usable), static_cast<GLsizei>(usable / 3));
     }
-    model_.push_back(std::move(mesh));
   }
-  glBindVertexArray(0);
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  // Spare meshes keep their buffers for a later, larger model; nothing draws them.
+  for (std::size_t i = objects.size(); i < model_.size(); ++i) model_[i].vertexCount = 0;
   std::erase_if(textures_, [](const auto& entry) { return entry.second.source.expired(); });
 }
 
-void GlRenderer::setWideLines(std::vector<float> segments, std::uint32_t color, float widthPixels) {
+void GlRenderer::setWideLines(const std::vector<float>& segments, std::uint32_t color,
+                              float widthPixels) {
   const std::size_t usable = segments.size() - segments.size() % 6;
-  glBindBuffer(GL_ARRAY_BUFFER, wideLines_.vertices.id());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(usable * sizeof(float)), segments.data(),
-               GL_DYNAMIC_DRAW);
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
-  wideLines_.vertexCount = static_cast<GLsizei>(usable / 6);  // one instance per segment
+  fill(wideLines_, std::span(segments.data(), usable),
+       static_cast<GLsizei>(usable / 6));  // one instance per segment
   wideLineColor_ = color;
   wideLineWidth_ = widthPixels;
 }
@@ -322,9 +273,12 @@ GLuint GlRenderer::textureFor(const scene::TexturePtr& image, bool anisotropic) 
   if (!image) return 0;
   if (image->drawing.valid()) {
     if (image->drawing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-      image->image = image->drawing.get();
-      image->drawing = {};
+      const scene::PaintedTexture& painted = image->drawing.get();
+      image->image = painted.image;
       ++image->version;
+      image->pixels = painted.pixels;
+      image->pixelsVersion = image->version;
+      image->drawing = {};
     } else {
       waiting_.push_back(image);
     }
@@ -355,18 +309,20 @@ void GlRenderer::upload(GpuTexture& entry, const scene::TexturePtr& image) {
   entry.source = image;
   entry.version = image->version;
   if (!entry.texture) entry.texture = makeTexture();
-  // GL's first row is v = 0; flipping puts the image's top row at v = 1.
-  const QImage pixels = image->image.convertToFormat(QImage::Format_RGBA8888).mirrored();
+  // Ready when the painting thread made them for this version of the image; an image drawn
+  // on here (or painted here) is converted now.
+  const bool ready = image->pixels && image->pixelsVersion == image->version;
+  const std::shared_ptr<const scene::TexturePixels> pixels =
+      ready ? image->pixels
+            : std::make_shared<const scene::TexturePixels>(
+                  scene::texturePixels(image->image, image->srgb));
   glBindTexture(GL_TEXTURE_2D, entry.texture.id());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   const GLint format = image->srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8;
-  glTexImage2D(GL_TEXTURE_2D, 0, format, pixels.width(), pixels.height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, pixels.constBits());
-  const std::vector<MipLevel> levels =
-      makeMipLevels(pixels.constBits(), pixels.width(), pixels.height(), image->srgb);
-  for (std::size_t i = 0; i < levels.size(); ++i) {
-    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), format, levels[i].width,
-                 levels[i].height, 0, GL_RGBA, GL_UNSIGNED_BYTE, levels[i].rgba.data());
+  for (std::size_t i = 0; i < pixels->levels.size(); ++i) {
+    const scene::MipLevel& level = pixels->levels[i];
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), format, level.width, level.height, 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, level.rgba.data());
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -411,7 +367,6 @@ void GlRenderer::setFrameUniforms(const scene::Camera& camera) {
 
 void GlRenderer::draw(const std::vector<scene::SceneObject>& objects, const scene::Camera& camera,
                       int width, int height, GLuint framebuffer, const FrameQuality& quality) {
-  if (objects.size() != model_.size()) setModel(objects);  // a rebuild nobody announced
   anisotropicFrame_ = quality.anisotropic;
   // Drawn smaller and scaled up, a one-pixel line comes out thicker; fainter by the same
   // factor, it keeps the weight it has on screen at full size.
@@ -437,25 +392,33 @@ void GlRenderer::draw(const std::vector<scene::SceneObject>& objects, const scen
   drawGround();
   if (environment_.gridVisible) drawGrid();
 
-  std::vector<std::size_t> opaque;
-  std::vector<std::size_t> transparent;
-  for (std::size_t i = 0; i < objects.size(); ++i) {
+  std::vector<std::size_t>& opaque = opaque_;
+  std::vector<std::size_t>& transparent = transparent_;
+  opaque.clear();
+  transparent.clear();
+  const std::size_t drawable = std::min(objects.size(), modelObjects_);
+  for (std::size_t i = 0; i < drawable; ++i) {
     if (!objects[i].visible || model_[i].vertexCount == 0) continue;
     (isTransparent(objects[i]) ? transparent : opaque).push_back(i);
   }
-  std::stable_sort(opaque.begin(), opaque.end(), [&](std::size_t a, std::size_t b) {
-    return objects[a].renderOrder < objects[b].renderOrder;
+  // Ties keep the model's order (the index decides them): a stable sort would take memory.
+  std::sort(opaque.begin(), opaque.end(), [&](std::size_t a, std::size_t b) {
+    if (objects[a].renderOrder != objects[b].renderOrder)
+      return objects[a].renderOrder < objects[b].renderOrder;
+    return a < b;
   });
   // Transparent objects far to near so that nearer ones blend over farther ones; a higher
   // render order (the glass) always comes later.
-  std::vector<double> distance(objects.size(), 0);
+  std::vector<double>& distance = distance_;
+  distance.assign(objects.size(), 0);
   for (const std::size_t i : transparent)
     distance[i] = distanceToCamera(objects[i], camera.position);
-  std::stable_sort(transparent.begin(), transparent.end(), [&](std::size_t a, std::size_t b) {
+  std::sort(transparent.begin(), transparent.end(), [&](std::size_t a, std::size_t b) {
     if (objects[a].renderOrder != objects[b].renderOrder) {
       return objects[a].renderOrder < objects[b].renderOrder;
     }
-    return distance[a] > distance[b];
+    if (distance[a] != distance[b]) return distance[a] > distance[b];
+    return a < b;
   });
 
   for (const std::size_t i : opaque) {

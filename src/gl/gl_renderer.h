@@ -13,6 +13,7 @@
 
 #include "gl/frame_quality.h"
 #include "gl/gl_objects.h"
+#include "gl/gpu_mesh.h"
 #include "scene/camera.h"
 #include "scene/environment.h"
 #include "scene/scene_object.h"
@@ -31,11 +32,13 @@ class GlRenderer {
   GlRenderer& operator=(const GlRenderer&) = delete;
 
   // Uploads the geometry of a freshly built model, replacing the previous model's. Call after
-  // every rebuild; visibility and material changes need no new upload (draw reads them).
+  // every rebuild (the caller knows when the model changed); visibility and material changes
+  // need no new upload (draw reads them). The buffers of the last model are refilled in place.
   void setModel(const std::vector<scene::SceneObject>& objects);
 
   // Draws the scene into `framebuffer` (already sized width × height pixels). `objects` is
-  // the list last given to setModel, possibly with changed visibility or colours. Without
+  // the list last given to setModel, possibly with changed visibility or colours; objects
+  // past the uploaded ones are not drawn (a caller that forgot to upload sees it). Without
   // anisotropic filtering in `quality` no texture uses it; multisampling and resolution are
   // the framebuffer's business. A surface seen so obliquely that filtering it anisotropically
   // could cost seconds is filtered without, whatever the quality.
@@ -44,7 +47,7 @@ class GlRenderer {
 
   // Lines wider than one pixel (the selection outline), drawn over the model with depth
   // testing: 6 floats per segment in world feet. An empty list draws nothing.
-  void setWideLines(std::vector<float> segments, std::uint32_t color, float widthPixels);
+  void setWideLines(const std::vector<float>& segments, std::uint32_t color, float widthPixels);
 
   scene::SceneEnvironment& environment() { return environment_; }
 
@@ -54,11 +57,6 @@ class GlRenderer {
   bool texturesArrived() const;
 
  private:
-  struct GpuMesh {
-    GlVertexArray vertexArray;
-    GlBuffer vertices;
-    GLsizei vertexCount = 0;
-  };
   struct GpuTexture {
     std::weak_ptr<scene::TextureImage> source;
     std::uint64_t version = 0;
@@ -81,7 +79,13 @@ class GlRenderer {
 
   scene::SceneEnvironment environment_;
   std::unique_ptr<Programs> programs_;
-  std::vector<GpuMesh> model_;
+  std::vector<GpuMesh> model_;  // one per object of the model, spare ones after them
+  std::size_t modelObjects_ = 0;
+  std::vector<float> interleaved_;  // a surface's vertices on their way up
+  // The frame's drawing order, kept so that a frame takes no memory.
+  std::vector<std::size_t> opaque_;
+  std::vector<std::size_t> transparent_;
+  std::vector<double> distance_;
   std::unordered_map<const scene::TextureImage*, GpuTexture> textures_;
   std::vector<std::weak_ptr<scene::TextureImage>> waiting_;
   GpuMesh ground_;

@@ -15,29 +15,52 @@ vec3 linearToSrgb(vec3 c) {
 }
 )";
 
+// Every vertex of a triangle carries the triangle's own normal and the lights are directional,
+// so what depends only on the normal is the same all over a triangle: it is worked out here,
+// once per vertex, and handed on flat instead of again for every pixel (every sample, when
+// multisampled). Both sides are lit as the side facing the viewer; over a flat triangle that
+// side is the same at every point, so the provoking vertex decides it.
 inline constexpr const char* kSurfaceVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uAmbient;
+uniform vec3 uLightDirection[3];
+uniform vec3 uLightIrradiance[3];
 out vec3 vWorld;
-out vec3 vNormal;
 out vec2 vUv;
+flat out vec3 vNormal;      // facing the camera
+flat out vec3 vDotNL;       // the cosine of each light's angle to the normal
+flat out vec3 vIrradiance;  // the ambient light plus each light's irradiance on the face
 void main() {
   vWorld = aPosition;
-  vNormal = aNormal;
   vUv = aUv;
+  vec3 n = normalize(aNormal);
+  if (dot(n, uCameraPosition - aPosition) < 0.0) n = -n;
+  vNormal = n;
+  vec3 irradiance = uAmbient;
+  for (int i = 0; i < 3; ++i) {
+    float dotNL = clamp(dot(n, uLightDirection[i]), 0.0, 1.0);
+    vDotNL[i] = dotNL;
+    irradiance += uLightIrradiance[i] * dotNL;
+  }
+  vIrradiance = irradiance;
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
 // Metallic–roughness: Lambert diffuse plus GGX specular with Smith visibility and Schlick
-// Fresnel for the three directional lights; the ambient light adds diffuse only.
+// Fresnel for the three directional lights; the ambient light adds diffuse only. The diffuse
+// light of the face comes from the vertices; only the specular depends on the pixel.
 inline constexpr const char* kSurfaceFragment = R"(
 const float PI = 3.141592653589793;
 in vec3 vWorld;
-in vec3 vNormal;
 in vec2 vUv;
+flat in vec3 vNormal;
+flat in vec3 vDotNL;
+flat in vec3 vIrradiance;
 uniform vec3 uCameraPosition;
 uniform vec3 uBaseColor;
 uniform float uOpacity;
@@ -45,7 +68,6 @@ uniform float uRoughness;
 uniform float uMetalness;
 uniform bool uTextured;
 uniform sampler2D uMap;
-uniform vec3 uAmbient;
 uniform vec3 uLightDirection[3];
 uniform vec3 uLightIrradiance[3];
 out vec4 fragColor;
@@ -61,15 +83,16 @@ float visibilitySmith(float alpha, float dotNL, float dotNV) {
   float gl = dotNV * sqrt(a2 + (1.0 - a2) * dotNL * dotNL);
   return 0.5 / max(gv + gl, 1e-6);
 }
+// The fifth power by multiplying: pow() costs a logarithm and an exponential per pixel.
 vec3 fresnelSchlick(vec3 f0, float dotVH) {
-  return f0 + (1.0 - f0) * pow(1.0 - dotVH, 5.0);
+  float m = 1.0 - dotVH;
+  float m2 = m * m;
+  return f0 + (1.0 - f0) * (m2 * m2 * m);
 }
 
 void main() {
   vec3 toCamera = normalize(uCameraPosition - vWorld);
-  vec3 n = normalize(vNormal);
-  // Both sides are lit as the side facing the viewer.
-  if (dot(n, toCamera) < 0.0) n = -n;
+  vec3 n = vNormal;
   vec4 albedo = vec4(uBaseColor, uOpacity);
   if (uTextured) albedo *= texture(uMap, vUv);
   vec3 diffuseColor = albedo.rgb * (1.0 - uMetalness);
@@ -79,17 +102,17 @@ void main() {
   alpha *= alpha;
   float dotNV = clamp(dot(n, toCamera), 1e-4, 1.0);
 
-  vec3 color = uAmbient * diffuseColor / PI;
+  vec3 color = vIrradiance * diffuseColor / PI;
   for (int i = 0; i < 3; ++i) {
-    vec3 l = uLightDirection[i];
-    float dotNL = clamp(dot(n, l), 0.0, 1.0);
+    float dotNL = vDotNL[i];
     if (dotNL <= 0.0) continue;
+    vec3 l = uLightDirection[i];
     vec3 h = normalize(l + toCamera);
     float dotNH = clamp(dot(n, h), 0.0, 1.0);
     float dotVH = clamp(dot(toCamera, h), 0.0, 1.0);
     vec3 specular = fresnelSchlick(f0, dotVH) * visibilitySmith(alpha, dotNL, dotNV) *
                     distributionGgx(alpha, dotNH);
-    color += uLightIrradiance[i] * dotNL * (diffuseColor / PI + specular);
+    color += uLightIrradiance[i] * dotNL * specular;
   }
   fragColor = vec4(linearToSrgb(color), albedo.a);
 }

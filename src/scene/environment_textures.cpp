@@ -203,7 +203,8 @@ SceneEnvironment makeSceneEnvironmentInBackground(std::uint32_t seed) {
   environment.sky->drawing = std::async(std::launch::async, [skySeed = seeds()] {
                                lowerThisThreadsPriority();
                                std::mt19937 rng(skySeed);
-                               return makeSkyTexture(rng)->image;
+                               const TexturePtr sky = makeSkyTexture(rng);
+                               return paintedTexture(sky->image, sky->srgb);
                              }).share();
   environment.ground = std::make_shared<TextureImage>();
   environment.ground->placeholderColor = kGrassColor;
@@ -212,7 +213,7 @@ SceneEnvironment makeSceneEnvironmentInBackground(std::uint32_t seed) {
                                   std::mt19937 rng(grassSeed);
                                   const TexturePtr grass = makeGroundTexture(rng);
                                   drawLogoOverlay(*grass, loadGrassLogo());
-                                  return grass->image;
+                                  return paintedTexture(grass->image, grass->srgb);
                                 }).share();
   return environment;
 }

@@ -1,9 +1,10 @@
 #include "scene/outline.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
-#include <unordered_map>
 
 namespace tindrel::scene {
 
@@ -14,29 +15,42 @@ constexpr double kCornerPrecision = 10000.0;  // corners match to 0.0001 ft
 // A corner rounded to the matching precision; kept as doubles so any float is representable.
 using CornerKey = std::array<double, 3>;
 
-struct EdgeKey {
-  CornerKey from;
-  CornerKey to;
-  bool operator==(const EdgeKey&) const = default;
-};
+using Edge = OutlineScratch::Edge;
+using EdgeKey = std::array<double, 6>;
 
-struct EdgeKeyHash {
-  std::size_t operator()(const EdgeKey& k) const {
-    std::size_t h = 0;
-    for (const auto& corner : {k.from, k.to}) {
-      for (const double c : corner) {
-        h = h * 1000003u ^ std::hash<double>{}(c);
-      }
-    }
-    return h;
+std::uint64_t mix(std::uint64_t h) {
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdULL;
+  h ^= h >> 33;
+  return h;
+}
+
+std::size_t hashOf(const EdgeKey& key) {
+  std::uint64_t h = 0;
+  for (const double c : key) h = mix(h ^ std::bit_cast<std::uint64_t>(c + 0.0));  // -0 as 0
+  return static_cast<std::size_t>(h);
+}
+
+constexpr std::int32_t kEmpty = -1;
+constexpr std::int32_t kGone = -2;  // an edge that found its partner: probing goes on past it
+
+// The slot holding `key`, or the empty slot where probing for it ended.
+std::size_t probe(const OutlineScratch& scratch, const EdgeKey& key) {
+  const std::size_t mask = scratch.table.size() - 1;
+  for (std::size_t at = hashOf(key) & mask;; at = (at + 1) & mask) {
+    const std::int32_t held = scratch.table[at];
+    if (held == kEmpty) return at;
+    if (held >= 0 && scratch.edges[static_cast<std::size_t>(held)].key == key) return at;
   }
-};
+}
 
-struct WaitingEdge {
-  std::array<float, 6> segment;
-  std::array<double, 3> normal;
-  bool waiting = true;
-};
+// Room for every edge of `triangles` at most half full, so probing always ends.
+void prepare(OutlineScratch& scratch, std::size_t triangles) {
+  std::size_t size = 16;
+  while (size < triangles * 3 * 2) size *= 2;
+  scratch.edges.clear();
+  scratch.table.assign(size, kEmpty);
+}
 
 CornerKey cornerKey(const float* p) {
   // Halves round up, towards positive infinity.
@@ -75,13 +89,17 @@ std::vector<float> outlineSegments(std::span<const float> positions, double thre
 
 void outlineSegments(std::span<const float> positions, std::vector<float>& out,
                      double thresholdDegrees) {
+  OutlineScratch scratch;
+  outlineSegments(positions, out, scratch, thresholdDegrees);
+}
+
+void outlineSegments(std::span<const float> positions, std::vector<float>& out,
+                     OutlineScratch& scratch, double thresholdDegrees) {
   const double thresholdDot = std::cos(thresholdDegrees * std::numbers::pi / 180.0);
   out.clear();
-  // Edges wait in the order they were first seen; that order is kept for the final pass.
-  std::vector<WaitingEdge> edges;
-  std::unordered_map<EdgeKey, std::size_t, EdgeKeyHash> waitingByKey;
-
   const std::size_t triangles = positions.size() / 9;
+  // Edges wait in the order they were first seen; that order is kept for the final pass.
+  prepare(scratch, triangles);
   for (std::size_t t = 0; t < triangles; ++t) {
     const float* tri = positions.data() + t * 9;
     if (!isFinite(tri)) continue;
@@ -93,25 +111,27 @@ void outlineSegments(std::span<const float> positions, std::vector<float>& out,
       const int next = (j + 1) % 3;
       const float* a = tri + j * 3;
       const float* b = tri + next * 3;
-      const EdgeKey forward{keys[j], keys[next]};
-      const EdgeKey reverse{keys[next], keys[j]};
+      const CornerKey& from = keys[j];
+      const CornerKey& to = keys[next];
+      const EdgeKey forward{from[0], from[1], from[2], to[0], to[1], to[2]};
+      const EdgeKey reverse{to[0], to[1], to[2], from[0], from[1], from[2]};
 
-      if (const auto it = waitingByKey.find(reverse); it != waitingByKey.end()) {
-        WaitingEdge& other = edges[it->second];
+      if (const std::size_t at = probe(scratch, reverse); scratch.table[at] >= 0) {
+        Edge& other = scratch.edges[static_cast<std::size_t>(scratch.table[at])];
         const double d =
             normal[0] * other.normal[0] + normal[1] * other.normal[1] + normal[2] * other.normal[2];
         if (d <= thresholdDot) appendSegment(out, {a[0], a[1], a[2], b[0], b[1], b[2]});
         other.waiting = false;
-        waitingByKey.erase(it);
-      } else if (!waitingByKey.contains(forward)) {
-        waitingByKey.emplace(forward, edges.size());
-        edges.push_back({{a[0], a[1], a[2], b[0], b[1], b[2]}, normal, true});
+        scratch.table[at] = kGone;
+      } else if (const std::size_t free = probe(scratch, forward); scratch.table[free] == kEmpty) {
+        scratch.table[free] = static_cast<std::int32_t>(scratch.edges.size());
+        scratch.edges.push_back({forward, {a[0], a[1], a[2], b[0], b[1], b[2]}, normal, true});
       }
     }
   }
 
   // Whatever found no partner is an open border.
-  for (const auto& edge : edges) {
+  for (const Edge& edge : scratch.edges) {
     if (edge.waiting) appendSegment(out, edge.segment);
   }
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The outline drawn over each part: creases and open borders of its triangles, while edges
 // inside a flat or gently curved surface stay undrawn.
+#include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -12,8 +14,24 @@ inline constexpr double kOutlineThresholdDegrees = 15.0;
 // rounding to 0.0001 ft; triangles with two coinciding corners are ignored.
 std::vector<float> outlineSegments(std::span<const float> positions,
                                    double thresholdDegrees = kOutlineThresholdDegrees);
-// The same into `out`, replacing its contents; its capacity is reused.
+
+// The edges waiting for a partner while one part's outline is found. Kept by the caller from
+// one rebuild to the next, so that finding the outlines takes no memory once it has enough.
+struct OutlineScratch {
+  struct Edge {
+    std::array<double, 6> key;  // both corners, rounded
+    std::array<float, 6> segment;
+    std::array<double, 3> normal;
+    bool waiting = true;
+  };
+  std::vector<Edge> edges;          // in the order first seen
+  std::vector<std::int32_t> table;  // open-addressed table of indices into `edges`
+};
+
+// The same into `out`, replacing its contents; its capacity and the scratch's are reused.
 void outlineSegments(std::span<const float> positions, std::vector<float>& out,
                      double thresholdDegrees = kOutlineThresholdDegrees);
+void outlineSegments(std::span<const float> positions, std::vector<float>& out,
+                     OutlineScratch& scratch, double thresholdDegrees = kOutlineThresholdDegrees);
 
 }  // namespace tindrel::scene

@@ -135,22 +135,6 @@ Material plainMaterial(std::string_view partName, const model::ShedConfig& recor
   return m;
 }
 
-// Empties an object for reuse, keeping the room its vectors already have.
-void recycle(SceneObject& object) {
-  std::vector<float> positions = std::move(object.positions);
-  std::vector<float> normals = std::move(object.normals);
-  std::vector<float> uvs = std::move(object.uvs);
-  std::string partName = std::move(object.partName);
-  object = SceneObject{};
-  positions.clear();
-  normals.clear();
-  uvs.clear();
-  object.positions = std::move(positions);
-  object.normals = std::move(normals);
-  object.uvs = std::move(uvs);
-  object.partName = std::move(partName);
-}
-
 // Fills a recycled object whose positions already hold the part's drawable triangles.
 void fillSurface(SceneObject& surface, engine::PartName part, const model::ShedConfig& record,
                  SceneState& state) {
@@ -169,10 +153,11 @@ void fillSurface(SceneObject& surface, engine::PartName part, const model::ShedC
   }
 }
 
-void fillOutline(SceneObject& outline, engine::PartName part, const std::vector<float>& positions) {
+void fillOutline(SceneObject& outline, engine::PartName part, const std::vector<float>& positions,
+                 OutlineScratch& scratch) {
   outline.partName = engine::partNameText(part);
   outline.kind = ObjectKind::outline;
-  outlineSegments(positions, outline.positions);
+  outlineSegments(positions, outline.positions, scratch);
   outline.bounds = boundsOfPositions(outline.positions);
   // The siding's own seams and grooves are in its texture; a strong outline would fight them.
   if (textureGroupOf(part) == TextureGroup::siding) {
@@ -185,20 +170,24 @@ void fillOutline(SceneObject& outline, engine::PartName part, const std::vector<
 }
 
 // The framing view shows the framing map alone; every other view shows both, an envelope
-// entry replacing a framing one in the framing entry's place.
-std::vector<engine::PartEntry> partMapFor(const engine::FramingResult& result, ViewMode view) {
-  if (view == ViewMode::framing) return result.framing.entries;
-  std::vector<engine::PartEntry> entries;
+// entry replacing a framing one in the framing entry's place. Visits the entries in that
+// order rather than collecting them, so a rebuild copies no list.
+template <typename Visit>
+void forEachShownEntry(const engine::FramingResult& result, ViewMode view, Visit visit) {
   for (const auto& entry : result.framing.entries) {
+    if (view == ViewMode::framing) {
+      visit(entry);
+      continue;
+    }
     const auto replaced =
         std::find_if(result.envelope.entries.begin(), result.envelope.entries.end(),
                      [&](const auto& e) { return e.name == entry.name; });
-    entries.push_back(replaced != result.envelope.entries.end() ? *replaced : entry);
+    visit(replaced != result.envelope.entries.end() ? *replaced : entry);
   }
+  if (view == ViewMode::framing) return;
   for (const auto& entry : result.envelope.entries) {
-    if (!result.framing.contains(entry.name)) entries.push_back(entry);
+    if (!result.framing.contains(entry.name)) visit(entry);
   }
-  return entries;
 }
 
 }  // namespace
@@ -207,24 +196,34 @@ void buildMeshes(const engine::FramingResult& result, const model::ShedConfig& r
                  SceneState& state, std::vector<SceneObject>& meshes) {
   std::size_t used = 0;
   const auto next = [&]() -> SceneObject& {
-    if (used == meshes.size()) meshes.emplace_back();
+    if (used == meshes.size()) {
+      if (state.spareObjects.empty()) {
+        meshes.emplace_back();
+      } else {
+        meshes.push_back(std::move(state.spareObjects.back()));
+        state.spareObjects.pop_back();
+      }
+    }
     SceneObject& object = meshes[used++];
     recycle(object);
     return object;
   };
-  for (const auto& entry : partMapFor(result, state.view)) {
-    if (!entry.triangles) continue;
+  forEachShownEntry(result, state.view, [&](const engine::PartEntry& entry) {
+    if (!entry.triangles) return;
     SceneObject& surface = next();
     drawableTriangles(*entry.triangles, surface.positions);
     if (surface.positions.empty()) {
       --used;
-      continue;
+      return;
     }
     fillSurface(surface, entry.name, record, state);
-    if (isGlass(entry.name)) continue;
+    if (isGlass(entry.name)) return;
     SceneObject& outline = next();  // may move the objects: the surface is found again below
-    fillOutline(outline, entry.name, meshes[used - 2].positions);
-  }
+    fillOutline(outline, entry.name, meshes[used - 2].positions, state.outlines);
+  });
+  // What the last rebuild had past these (its tinted surfaces) is kept for the next one.
+  for (std::size_t i = used; i < meshes.size(); ++i)
+    state.spareObjects.push_back(std::move(meshes[i]));
   meshes.resize(used);
   applyLayerVisibility(meshes, record, state.layerEnabled);
 }

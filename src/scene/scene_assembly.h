@@ -8,6 +8,7 @@
 #include "engine/framing_result.h"
 #include "model/record.h"
 #include "scene/layers.h"
+#include "scene/outline.h"
 #include "scene/scene_object.h"
 #include "scene/textures.h"
 #include "scene/view_mode.h"
@@ -19,6 +20,9 @@ struct SceneState {
   LayerFlags layerEnabled;  // all nine on
   std::string activeColorScheme = "type";
   TextureCache textures;
+  OutlineScratch outlines;  // kept so that a rebuild finds the outlines without new memory
+  // Objects a rebuild had no use for, their room kept for the next (see tintStructure).
+  std::vector<SceneObject> spareObjects;
 };
 
 // Chooses the part map for state.view (framing: the framing map only; envelope: the union,

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "scene/texture_pixels.h"
+
 namespace tindrel::scene {
 
 // A generated image used as a texture. Shared: a cache holds one share and every material
@@ -23,7 +25,12 @@ struct TextureImage {
   // An image still being drawn on another thread: the renderer takes it when it is ready and
   // until then draws with `image` as it is (a placeholder, or nothing) or, when that is
   // empty, the plain colour `placeholderColor` (0xRRGGBB, in the texture's own values).
-  std::shared_future<QImage> drawing;
+  // The thread also converts it for the GPU.
+  std::shared_future<PaintedTexture> drawing;
+  // `image` as the GPU takes it, made where it was painted, for `pixelsVersion`; the renderer
+  // converts the image itself when these are missing or older (an image drawn on here).
+  std::shared_ptr<const TexturePixels> pixels;
+  std::uint64_t pixelsVersion = 0;
   std::uint32_t placeholderColor = 0xffffff;
 };
 using TexturePtr = std::shared_ptr<TextureImage>;
@@ -71,5 +78,22 @@ struct SceneObject {
   bool visible = true;
   Bounds bounds;
 };
+
+// Empties an object for reuse, keeping the room its vectors and name already have.
+inline void recycle(SceneObject& object) {
+  std::vector<float> positions = std::move(object.positions);
+  std::vector<float> normals = std::move(object.normals);
+  std::vector<float> uvs = std::move(object.uvs);
+  std::string partName = std::move(object.partName);
+  object = SceneObject{};
+  positions.clear();
+  normals.clear();
+  uvs.clear();
+  partName.clear();
+  object.positions = std::move(positions);
+  object.normals = std::move(normals);
+  object.uvs = std::move(uvs);
+  object.partName = std::move(partName);
+}
 
 }  // namespace tindrel::scene

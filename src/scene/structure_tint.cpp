@@ -60,21 +60,38 @@ Material tintMaterial(structure::Tint tint, bool wash) {
   return m;
 }
 
-// The surface of `part` in `tint` after the part surfaces (which end at `parts`), made with
-// the visibility of the part's surface `like` when there is none yet.
-SceneObject& tintSurface(std::vector<SceneObject>& meshes, std::size_t parts, std::string_view part,
-                         structure::Tint tint, bool wash, const SceneObject& like) {
-  const auto found = std::find_if(
-      meshes.begin() + static_cast<std::ptrdiff_t>(parts), meshes.end(), [&](const SceneObject& o) {
-        return o.partName == part && o.material.color == tintColor(tint);
-      });
-  if (found != meshes.end()) return *found;
+// Tinted surfaces come after the part surfaces, so never first.
+constexpr std::size_t kNoSurface = 0;
+
+// Where a rebuild's tinted surfaces are made from: spare objects first, their room reused.
+struct Tinting {
+  std::vector<SceneObject>& meshes;
+  std::size_t parts;  // the part surfaces end here; tints follow
+  std::vector<SceneObject>& spare;
+};
+
+// The index of the surface of `part` in `tint` after the part surfaces, made with the
+// visibility of the part's surface `like` (an index: making one may move the objects) when
+// there is none yet.
+std::size_t tintSurface(Tinting& t, std::string_view part, structure::Tint tint, bool wash,
+                        std::size_t like) {
+  const auto found =
+      std::find_if(t.meshes.begin() + static_cast<std::ptrdiff_t>(t.parts), t.meshes.end(),
+                   [&](const SceneObject& o) {
+                     return o.partName == part && o.material.color == tintColor(tint);
+                   });
+  if (found != t.meshes.end()) return static_cast<std::size_t>(found - t.meshes.begin());
   SceneObject surface;
-  surface.partName = std::string(part);
+  if (!t.spare.empty()) {
+    surface = std::move(t.spare.back());
+    t.spare.pop_back();
+    recycle(surface);
+  }
+  surface.partName.assign(part);
   surface.material = tintMaterial(tint, wash);
-  surface.visible = like.visible;
-  meshes.push_back(std::move(surface));
-  return meshes.back();
+  surface.visible = t.meshes[like].visible;
+  t.meshes.push_back(std::move(surface));
+  return t.meshes.size() - 1;
 }
 
 void append(SceneObject& to, const SceneObject& from, std::size_t at) {
@@ -87,94 +104,97 @@ void append(SceneObject& to, const SceneObject& from, std::size_t at) {
 
 // Moves the triangles of the part's surfaces whose centroid lies in the group's region into
 // the part's surface of the group's tint, keeping the order of those that stay.
-std::size_t tintMembers(std::vector<SceneObject>& meshes, std::size_t parts,
-                        const structure::MemberCheck& member, structure::Tint tint) {
+std::size_t tintMembers(Tinting& t, const structure::MemberCheck& member, structure::Tint tint) {
   const std::string_view part = engine::partNameText(member.part);
   std::size_t moved = 0;
-  for (std::size_t i = 0; i < parts; ++i) {
-    if (meshes[i].kind != ObjectKind::surface || meshes[i].partName != part) continue;
-    SceneObject taken;
-    SceneObject& from = meshes[i];
-    const bool withUvs = !from.uvs.empty();
-    const std::size_t count = from.positions.size() / kFloatsPerTriangle;
+  for (std::size_t i = 0; i < t.parts; ++i) {
+    if (t.meshes[i].kind != ObjectKind::surface || t.meshes[i].partName != part) continue;
+    const std::size_t count = t.meshes[i].positions.size() / kFloatsPerTriangle;
+    std::size_t into = kNoSurface;  // found or made at the first triangle taken
     std::size_t kept = 0;
-    for (std::size_t t = 0; t < count; ++t) {
-      const std::size_t p = t * kFloatsPerTriangle;
-      const Centroid c = centroidOf(from.positions.data() + p);
+    for (std::size_t tri = 0; tri < count; ++tri) {
+      const std::size_t p = tri * kFloatsPerTriangle;
+      const Centroid c = centroidOf(t.meshes[i].positions.data() + p);
       if (member.region.holds(c.x, c.y, c.z)) {
-        append(taken, from, p);
+        if (into == kNoSurface) into = tintSurface(t, part, tint, false, i);
+        append(t.meshes[into], t.meshes[i], p);
         continue;
       }
+      SceneObject& from = t.meshes[i];
       const auto to = static_cast<std::ptrdiff_t>(kept * kFloatsPerTriangle);
       std::copy_n(from.positions.begin() + static_cast<std::ptrdiff_t>(p), kFloatsPerTriangle,
                   from.positions.begin() + to);
       std::copy_n(from.normals.begin() + static_cast<std::ptrdiff_t>(p), kFloatsPerTriangle,
                   from.normals.begin() + to);
-      if (withUvs) {
-        std::copy_n(from.uvs.begin() + static_cast<std::ptrdiff_t>(t * kUvsPerTriangle),
+      if (!from.uvs.empty()) {
+        std::copy_n(from.uvs.begin() + static_cast<std::ptrdiff_t>(tri * kUvsPerTriangle),
                     kUvsPerTriangle,
                     from.uvs.begin() + static_cast<std::ptrdiff_t>(kept * kUvsPerTriangle));
       }
       ++kept;
     }
     if (kept == count) continue;
+    SceneObject& from = t.meshes[i];
     from.positions.resize(kept * kFloatsPerTriangle);
     from.normals.resize(kept * kFloatsPerTriangle);
-    if (withUvs) from.uvs.resize(kept * kUvsPerTriangle);
+    if (!from.uvs.empty()) from.uvs.resize(kept * kUvsPerTriangle);
     from.bounds = boundsOfPositions(from.positions);
     moved += count - kept;
-    // May move the objects: `from` is not used past here.
-    SceneObject& into = tintSurface(meshes, parts, part, tint, false, meshes[i]);
-    into.positions.insert(into.positions.end(), taken.positions.begin(), taken.positions.end());
-    into.normals.insert(into.normals.end(), taken.normals.begin(), taken.normals.end());
-    into.bounds = boundsOfPositions(into.positions);
+    t.meshes[into].bounds = boundsOfPositions(t.meshes[into].positions);
   }
   return moved;
 }
 
-// Copies each triangle of the covering part's surfaces whose centroid lies in the plan of a
-// tinted group it covers into its wash, once, red before amber; the part stays as it is.
-std::size_t washCovering(std::vector<SceneObject>& meshes, std::size_t parts,
-                         const Covering& covering, const structure::StructureCheck& check) {
-  struct Tinted {
-    const structure::Region* region;
-    structure::Tint tint;
-  };
-  std::vector<Tinted> tinted;  // red before amber
+// The tint of the first group of `covering.member` (red ones before amber ones) whose plan
+// holds the centroid, or none.
+structure::Tint washTintAt(const Covering& covering, const structure::StructureCheck& check,
+                           const Centroid& c) {
   for (const structure::Tint tint : {structure::Tint::red, structure::Tint::amber}) {
     for (const structure::MemberCheck& m : check.members) {
-      if (m.part == covering.member && structure::tintOf(m) == tint) {
-        tinted.push_back({&m.region, tint});
-      }
+      if (m.part == covering.member && structure::tintOf(m) == tint && inPlan(m.region, c))
+        return tint;
     }
   }
-  if (tinted.empty()) return 0;
-  const auto tintAt = [&](const Centroid& c) {
-    for (const Tinted& t : tinted) {
-      if (inPlan(*t.region, c)) return t.tint;
-    }
-    return structure::Tint::none;
-  };
+  return structure::Tint::none;
+}
+
+bool anyTinted(const Covering& covering, const structure::StructureCheck& check) {
+  return std::any_of(check.members.begin(), check.members.end(), [&](const auto& m) {
+    return m.part == covering.member && structure::tintOf(m) != structure::Tint::none;
+  });
+}
+
+// Copies each triangle of the covering part's surfaces whose centroid lies in the plan of a
+// tinted group it covers into its wash, once, red before amber; the part stays as it is.
+std::size_t washCovering(Tinting& t, const Covering& covering,
+                         const structure::StructureCheck& check) {
+  if (!anyTinted(covering, check)) return 0;
   const std::string_view part = engine::partNameText(covering.cover);
   std::size_t washed = 0;
-  for (std::size_t i = 0; i < parts; ++i) {
-    if (meshes[i].kind != ObjectKind::surface || meshes[i].partName != part) continue;
-    SceneObject red, amber;
-    const SceneObject& from = meshes[i];
-    for (std::size_t p = 0; p + kFloatsPerTriangle <= from.positions.size();
-         p += kFloatsPerTriangle) {
-      const structure::Tint tint = tintAt(centroidOf(from.positions.data() + p));
-      if (tint != structure::Tint::none)
-        append(tint == structure::Tint::red ? red : amber, from, p);
+  for (std::size_t i = 0; i < t.parts; ++i) {
+    if (t.meshes[i].kind != ObjectKind::surface || t.meshes[i].partName != part) continue;
+    const std::size_t floats = t.meshes[i].positions.size();
+    // The red wash is made before the amber one, whichever the triangles meet first.
+    bool red = false, amber = false;
+    for (std::size_t p = 0; p + kFloatsPerTriangle <= floats; p += kFloatsPerTriangle) {
+      const structure::Tint tint =
+          washTintAt(covering, check, centroidOf(t.meshes[i].positions.data() + p));
+      red = red || tint == structure::Tint::red;
+      amber = amber || tint == structure::Tint::amber;
     }
-    for (const auto& [tint, taken] :
-         {std::pair{structure::Tint::red, &red}, std::pair{structure::Tint::amber, &amber}}) {
-      if (taken->positions.empty()) continue;
-      washed += taken->positions.size() / kFloatsPerTriangle;
-      SceneObject& into = tintSurface(meshes, parts, part, tint, true, meshes[i]);
-      into.positions.insert(into.positions.end(), taken->positions.begin(), taken->positions.end());
-      into.normals.insert(into.normals.end(), taken->normals.begin(), taken->normals.end());
-      into.bounds = boundsOfPositions(into.positions);
+    const std::size_t redWash =
+        red ? tintSurface(t, part, structure::Tint::red, true, i) : kNoSurface;
+    const std::size_t amberWash =
+        amber ? tintSurface(t, part, structure::Tint::amber, true, i) : kNoSurface;
+    for (std::size_t p = 0; p + kFloatsPerTriangle <= floats; p += kFloatsPerTriangle) {
+      const structure::Tint tint =
+          washTintAt(covering, check, centroidOf(t.meshes[i].positions.data() + p));
+      if (tint == structure::Tint::none) continue;
+      append(t.meshes[tint == structure::Tint::red ? redWash : amberWash], t.meshes[i], p);
+      ++washed;
+    }
+    for (const std::size_t wash : {redWash, amberWash}) {
+      if (wash != kNoSurface) t.meshes[wash].bounds = boundsOfPositions(t.meshes[wash].positions);
     }
   }
   return washed;
@@ -182,18 +202,23 @@ std::size_t washCovering(std::vector<SceneObject>& meshes, std::size_t parts,
 
 }  // namespace
 
-std::size_t tintStructure(std::vector<SceneObject>& meshes,
-                          const structure::StructureCheck& check) {
-  const std::size_t parts = meshes.size();  // the part surfaces end here; tints follow
+std::size_t tintStructure(std::vector<SceneObject>& meshes, const structure::StructureCheck& check,
+                          std::vector<SceneObject>& spare) {
+  Tinting t{meshes, meshes.size(), spare};
   std::size_t tinted = 0;
   for (const structure::Tint tint : {structure::Tint::red, structure::Tint::amber}) {
     for (const structure::MemberCheck& member : check.members) {
-      if (structure::tintOf(member) == tint) tinted += tintMembers(meshes, parts, member, tint);
+      if (structure::tintOf(member) == tint) tinted += tintMembers(t, member, tint);
     }
   }
-  for (const Covering& covering : kCoverings)
-    tinted += washCovering(meshes, parts, covering, check);
+  for (const Covering& covering : kCoverings) tinted += washCovering(t, covering, check);
   return tinted;
+}
+
+std::size_t tintStructure(std::vector<SceneObject>& meshes,
+                          const structure::StructureCheck& check) {
+  std::vector<SceneObject> spare;
+  return tintStructure(meshes, check, spare);
 }
 
 }  // namespace tindrel::scene

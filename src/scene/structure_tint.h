@@ -28,5 +28,10 @@ std::uint32_t tintColor(structure::Tint tint);
 // so a triangle two groups share is red. Outlines stay whole. Returns the number of triangles
 // tinted.
 std::size_t tintStructure(std::vector<SceneObject>& meshes, const structure::StructureCheck& check);
+// The same, making the tinted surfaces from `spare` objects while it has any (the scene
+// state's, which the last rebuild's tinted surfaces went back to), so a rebuild that tints what
+// the last one did takes no new memory.
+std::size_t tintStructure(std::vector<SceneObject>& meshes, const structure::StructureCheck& check,
+                          std::vector<SceneObject>& spare);
 
 }  // namespace tindrel::scene

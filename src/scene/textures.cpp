@@ -210,7 +210,8 @@ TexturePtr TextureCache::draw(Draw draw, const QColor& placeholder) {
   texture->drawing = std::async(std::launch::async, [draw, seed = rng_()] {
                        lowerThisThreadsPriority();
                        std::mt19937 rng(seed);
-                       return draw(rng)->image;
+                       const TexturePtr painted = draw(rng);
+                       return paintedTexture(painted->image, painted->srgb);
                      }).share();
   return texture;
 }

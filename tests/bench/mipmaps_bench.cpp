@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "gl/mipmaps.h"
+#include "scene/mip_levels.h"
 
 namespace tindrel::bench {
 namespace {
@@ -18,7 +18,7 @@ void BM_MipLevels1024(benchmark::State& state) {
   std::mt19937 rng(1);
   for (auto& byte : image) byte = static_cast<std::uint8_t>(rng());
   for (auto _ : state) {
-    auto levels = gl::makeMipLevels(image.data(), kSize, kSize, srgb);
+    auto levels = scene::makeMipLevels(image.data(), kSize, kSize, srgb);
     benchmark::DoNotOptimize(levels.data());
   }
 }

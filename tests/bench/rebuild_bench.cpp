@@ -3,11 +3,14 @@
 // every mesh to the GPU.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <memory>
 #include <random>
 #include <string>
 
+#include "allocation_count.h"
 #include "bench_designs.h"
 #include "engine/framing.h"
 #include "gl/frame_quality.h"
@@ -32,14 +35,14 @@ gl::PictureRenderer* sharedRenderer(std::string& error) {
 }
 
 // The rebuild a slider step on the width pays for: the value changes (23 ↔ 24 ft, so every
-// step really rebuilds), then the framing, the meshes and the structural check with its tint.
-std::vector<scene::SceneObject> stepWidth(model::ShedConfig& record, scene::SceneState& scene,
-                                          int& step) {
+// step really rebuilds), then the framing, the meshes (refilled in place, as the designer
+// keeps them) and the structural check with its tint.
+void stepWidth(model::ShedConfig& record, scene::SceneState& scene,
+               std::vector<scene::SceneObject>& meshes, int& step) {
   record["WIDTH"] = 23 + (step++ % 2);
   const engine::FramingResult result = engine::buildFraming(record);
-  auto meshes = scene::buildMeshes(result, record, scene);
-  scene::tintStructure(meshes, structure::checkStructure(record));
-  return meshes;
+  scene::buildMeshes(result, record, scene, meshes);
+  scene::tintStructure(meshes, structure::checkStructure(record), scene.spareObjects);
 }
 
 // The largest design with 2x4 rafters at 24 in under 40 psf of ground snow: every rafter
@@ -87,7 +90,7 @@ void rebuild(benchmark::State& state, const model::ShedConfig& record) {
   for (auto _ : state) {
     const engine::FramingResult result = engine::buildFraming(record);
     scene::buildMeshes(result, record, scene, meshes);
-    scene::tintStructure(meshes, structure::checkStructure(record));
+    scene::tintStructure(meshes, structure::checkStructure(record), scene.spareObjects);
     renderer->uploadModel(meshes);  // waits for the GPU
   }
   state.counters["objects"] = static_cast<double>(meshes.size());
@@ -150,14 +153,72 @@ void BM_SliderStepLargestDesign(benchmark::State& state) {
   }
   model::ShedConfig record = largestDesign();
   scene::SceneState scene;
+  std::vector<scene::SceneObject> meshes;
   bool frameRequested = false;
   int step = 0;
   for (auto _ : state) {
-    const auto meshes = stepWidth(record, scene, step);
+    stepWidth(record, scene, meshes, step);
     renderer->uploadModel(meshes);
     frameRequested = true;
     benchmark::DoNotOptimize(frameRequested);
   }
+}
+
+// The heap allocations of one slider step once the drag has warmed up (both widths seen),
+// per stage: the engine's framing, the structural check, the scene (meshes, outlines, tint)
+// and the upload. The time is the counting's; the counters are the figures.
+void sliderStepAllocations(benchmark::State& state, model::ShedConfig record) {
+  std::string error;
+  gl::PictureRenderer* renderer = sharedRenderer(error);
+  if (renderer == nullptr) {
+    state.SkipWithError(("no headless OpenGL: " + error).c_str());
+    return;
+  }
+  scene::SceneState scene;
+  std::vector<scene::SceneObject> meshes;
+  std::array<std::uint64_t, 4> counted{};  // engine, check, scene, upload
+  int step = 0;
+  std::uint64_t steps = 0;
+  const auto stepOnce = [&](bool count) {
+    record["WIDTH"] = 23 + (step++ % 2);
+    std::uint64_t mark = allocationsOnThisThread();
+    const auto stage = [&](std::size_t i) {
+      const std::uint64_t now = allocationsOnThisThread();
+      if (count) counted[i] += now - mark;
+      mark = now;
+    };
+    const engine::FramingResult result = engine::buildFraming(record);
+    stage(0);
+    const structure::StructureCheck check = structure::checkStructure(record);
+    stage(1);
+    scene::buildMeshes(result, record, scene, meshes);
+    scene::tintStructure(meshes, check, scene.spareObjects);
+    stage(2);
+    renderer->uploadModel(meshes);
+    stage(3);
+  };
+  for (int warm = 0; warm < 4; ++warm) stepOnce(false);
+  for (auto _ : state) {
+    stepOnce(true);
+    ++steps;
+  }
+  const auto per = [&](std::uint64_t n) {
+    return static_cast<double>(n) / std::max<std::uint64_t>(1, steps);
+  };
+  state.counters["engine_allocs"] = per(counted[0]);
+  state.counters["check_allocs"] = per(counted[1]);
+  state.counters["scene_allocs"] = per(counted[2]);
+  state.counters["upload_allocs"] = per(counted[3]);
+}
+
+void BM_SliderStepAllocationsDefaultDesign(benchmark::State& state) {
+  sliderStepAllocations(state, model::DEFAULTS());
+}
+void BM_SliderStepAllocationsLargestDesign(benchmark::State& state) {
+  sliderStepAllocations(state, largestDesign());
+}
+void BM_SliderStepAllocationsLargestFailingDesign(benchmark::State& state) {
+  sliderStepAllocations(state, largestFailingDesign());
 }
 
 constexpr int kViewWidth = 1400;
@@ -230,6 +291,64 @@ void BM_OrbitFrameLargestDesign(benchmark::State& state) {
   }
 }
 
+// The settled picture of the largest design at 1400 × 900: the full frame (multisampled,
+// anisotropic filtering) the window draws when nothing moves, from the opening camera.
+void BM_SettledFrameLargestDesign(benchmark::State& state) {
+  std::string error;
+  WindowFrame* frame = WindowFrame::shared(error);
+  if (frame == nullptr) {
+    state.SkipWithError(("no headless OpenGL: " + error).c_str());
+    return;
+  }
+  const model::ShedConfig record = largestDesign();
+  scene::SceneState scene;
+  const auto meshes = scene::buildMeshes(engine::buildFraming(record), record, scene);
+  frame->upload(meshes);
+  scene::Camera camera;
+  scene::resizeCamera(camera, kViewWidth, kViewHeight);
+  scene::fitCameraTarget(camera, meshes);
+  frame->draw(meshes, camera, gl::FrameQuality::full());  // textures uploaded before timing
+  for (auto _ : state) frame->draw(meshes, camera, gl::FrameQuality::full());
+}
+
+// The 90th percentile of orbit frames on the largest design at 1400 × 900, each iteration a
+// drag of 20 frames drawn with the quality the window's rule picks while moving (it lowers
+// the resolution when frames are slow; the counter `scale` is where it ended).
+void BM_OrbitFramesP90LargestDesign(benchmark::State& state) {
+  std::string error;
+  WindowFrame* frame = WindowFrame::shared(error);
+  if (frame == nullptr) {
+    state.SkipWithError(("no headless OpenGL: " + error).c_str());
+    return;
+  }
+  const model::ShedConfig record = largestDesign();
+  scene::SceneState scene;
+  const auto meshes = scene::buildMeshes(engine::buildFraming(record), record, scene);
+  frame->upload(meshes);
+  scene::Camera camera;
+  scene::resizeCamera(camera, kViewWidth, kViewHeight);
+  scene::fitCameraTarget(camera, meshes);
+  scene::OrbitControls controls(camera);
+  gl::AdaptiveQuality adaptive;
+  frame->draw(meshes, camera, gl::FrameQuality::full());  // textures uploaded before timing
+  constexpr std::size_t kFrames = 20;
+  std::array<double, kFrames> seconds{};
+  for (auto _ : state) {
+    for (double& took : seconds) {
+      const gl::FrameQuality quality = adaptive.next(true);
+      const auto start = std::chrono::steady_clock::now();
+      controls.rotateBy(4, 0, kViewHeight);
+      controls.update();
+      frame->draw(meshes, camera, quality);
+      took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      adaptive.recordFrame(quality, took * 1000);
+    }
+    std::sort(seconds.begin(), seconds.end());
+    state.SetIterationTime(seconds[kFrames * 9 / 10 - 1]);
+  }
+  state.counters["scale"] = adaptive.resolutionScale();
+}
+
 // A slider step until its picture is drawn: the step above, then the cheap frame the window
 // draws while a value is dragged (multisampling and anisotropic filtering off) at the
 // argument's percentage of the resolution; 0 draws the full frame, as every frame was before.
@@ -250,9 +369,10 @@ void BM_SliderStepToPictureLargestDesign(benchmark::State& state) {
                .anisotropic = false,
                .resolutionScale = static_cast<double>(state.range(0)) / 100};
   }
+  std::vector<scene::SceneObject> meshes;
   int step = 0;
   for (auto _ : state) {
-    const auto meshes = stepWidth(record, scene, step);
+    stepWidth(record, scene, meshes, step);
     frame->upload(meshes);
     scene::fitCameraTarget(camera, meshes);
     frame->draw(meshes, camera, quality);
@@ -264,6 +384,11 @@ BENCHMARK(BM_RebuildDefaultDesign)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(BM_RebuildLargestDesign)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RebuildLargestGambrelDesign)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SliderStepLargestDesign)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SliderStepAllocationsDefaultDesign)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SliderStepAllocationsLargestDesign)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SliderStepAllocationsLargestFailingDesign)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_CheckAndTintDefaultDesign)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_CheckAndTintLargestDesign)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_CheckAndTintLargestGambrelDesign)->Unit(benchmark::kMicrosecond)->UseManualTime();
@@ -276,6 +401,8 @@ BENCHMARK(BM_OrbitFrameLargestDesign)
     ->Arg(40)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(BM_SettledFrameLargestDesign)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OrbitFramesP90LargestDesign)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_SliderStepToPictureLargestDesign)
     ->Arg(0)
     ->Arg(100)

@@ -44,6 +44,9 @@ std::vector<float> flatQuad() {
   return v;
 }
 
+const std::vector<float> kEmptyPart;
+const std::vector<float> kFlatQuad = flatQuad();
+
 const std::set<Segment> kQuadBorder = {
     {{0, 0, 0}, {1, 0, 0}}, {{1, 0, 0}, {1, 1, 0}}, {{0, 1, 0}, {1, 1, 0}}, {{0, 0, 0}, {0, 1, 0}}};
 
@@ -121,6 +124,25 @@ TEST(Outline, BadInputGivesNoGarbage) {
   const auto lines = outlineSegments(v);
   EXPECT_EQ(segmentsOf(lines), kQuadBorder);
   EXPECT_TRUE(std::all_of(lines.begin(), lines.end(), [](float f) { return std::isfinite(f); }));
+}
+
+// The designer keeps one scratch for every part of every rebuild: what a part leaves in it
+// (its edges, a larger or smaller table) must never show in the next part's outline.
+TEST(Outline, AScratchReusedAcrossPartsGivesEachTheOutlineAFreshOneGives) {
+  engine::TriangleBuffer boxes;
+  for (int i = 0; i < 40; ++i) engine::addBox(boxes, i * 1.5, 0, 0, i * 1.5 + 1, 2, 3 + i % 4);
+  const std::vector<float> many = boxes.merge();
+  std::vector<float> fold;
+  addTriangle(fold, {0, 0, 0}, {1, 0, 0}, {1, 1, 0});
+  addTriangle(fold, {0, 0, 0}, {1, 1, 0}, {0, 1, 1});
+  const std::vector<float>* const parts[] = {&many, &fold, &kEmptyPart, &many, &kFlatQuad};
+
+  OutlineScratch scratch;
+  std::vector<float> out;
+  for (const std::vector<float>* part : parts) {
+    outlineSegments(*part, out, scratch);
+    EXPECT_EQ(out, outlineSegments(*part)) << part->size() / 9 << " triangles";
+  }
 }
 
 }  // namespace

@@ -165,5 +165,44 @@ TEST(StructureTint, TheFailingRaftersOfABuiltShedAreAllRed) {
   }
 }
 
+// The designer keeps its meshes from one rebuild to the next and the last rebuild's tinted
+// surfaces as spares: whatever the last rebuild tinted (more, less, nothing), the next must
+// come out as a rebuild from nothing would.
+TEST(StructureTint, ARebuildReusingTheLastOnesObjectsTintsAsAFreshOne) {
+  const auto same = [](const SceneObject& a, const SceneObject& b) {
+    return a.partName == b.partName && a.kind == b.kind && a.positions == b.positions &&
+           a.normals == b.normals && a.uvs == b.uvs && a.material.color == b.material.color &&
+           a.material.opacity == b.material.opacity && a.visible == b.visible &&
+           a.bounds.min == b.bounds.min && a.bounds.max == b.bounds.max;
+  };
+  struct Step {
+    double width;
+    const char* rafters;
+  };
+  // Failing, failing at another width, passing, failing again.
+  const Step steps[] = {{24, "2x4"}, {23, "2x4"}, {23, "2x8"}, {24, "2x4"}, {22, "2x4"}};
+  model::ShedConfig record = model::DEFAULTS();
+  record["RAFTER_SPACING"] = 24;
+  record["GROUND_SNOW_LOAD"] = 40;
+  SceneState kept;
+  std::vector<SceneObject> meshes;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::to_string(step.width) + " ft, " + step.rafters);
+    record["WIDTH"] = step.width;
+    record["RAFTER_SIZE"] = step.rafters;
+    const engine::FramingResult result = engine::buildFraming(record);
+    const structure::StructureCheck check = structure::checkStructure(record);
+    buildMeshes(result, record, kept, meshes);
+    const std::size_t tinted = tintStructure(meshes, check, kept.spareObjects);
+
+    SceneState fresh;
+    std::vector<SceneObject> expected = buildMeshes(result, record, fresh);
+    EXPECT_EQ(tinted, tintStructure(expected, check));
+    ASSERT_EQ(meshes.size(), expected.size());
+    for (std::size_t i = 0; i < meshes.size(); ++i)
+      EXPECT_TRUE(same(meshes[i], expected[i])) << i << " " << expected[i].partName;
+  }
+}
+
 }  // namespace
 }  // namespace tindrel::scene

@@ -14,7 +14,7 @@ void buildModel(const model::ShedConfig& record, scene::SceneState& scene, Built
   built.framing.envelope.entries.clear();
   built.framing.framing.entries.clear();
   built.structure = structure::checkStructure(record);
-  scene::tintStructure(built.meshes, built.structure);
+  scene::tintStructure(built.meshes, built.structure, scene.spareObjects);
 }
 
 }  // namespace tindrel::ui

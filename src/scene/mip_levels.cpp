@@ -1,10 +1,10 @@
-#include "gl/mipmaps.h"
+#include "scene/mip_levels.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-namespace tindrel::gl {
+namespace tindrel::scene {
 
 namespace {
 
@@ -125,4 +125,4 @@ std::vector<MipLevel> makeMipLevels(const std::uint8_t* rgba, int width, int hei
   return levels;
 }
 
-}  // namespace tindrel::gl
+}  // namespace tindrel::scene

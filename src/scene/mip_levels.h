@@ -1,11 +1,12 @@
 #pragma once
-// The smaller copies of a texture that minified sampling reads, made on the processor.
+// The smaller copies of a texture that minified sampling reads, made on the processor (on the
+// thread that painted the texture, see texture_pixels.h).
 // Asking the driver for them (glGenerateMipmap) makes a software driver compile a program of
 // its own on every start, ≈45 ms per texture format, which would fall on the first frames.
 #include <cstdint>
 #include <vector>
 
-namespace tindrel::gl {
+namespace tindrel::scene {
 
 struct MipLevel {
   int width = 0;
@@ -20,4 +21,4 @@ struct MipLevel {
 // are averaged as light (decoded, averaged, encoded again); alpha is always linear.
 std::vector<MipLevel> makeMipLevels(const std::uint8_t* rgba, int width, int height, bool srgb);
 
-}  // namespace tindrel::gl
+}  // namespace tindrel::scene

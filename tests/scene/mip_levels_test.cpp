@@ -1,5 +1,5 @@
 // The smaller copies of a texture made on the processor instead of by the driver.
-#include "gl/mipmaps.h"
+#include "scene/mip_levels.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace tindrel::gl {
+namespace tindrel::scene {
 namespace {
 
 std::vector<std::uint8_t> filled(int width, int height, std::array<std::uint8_t, 4> texel) {
@@ -68,4 +68,4 @@ TEST(MipLevels, EachTexelIsTheMeanOfTheFourItCoversAveragedAsLightForSrgb) {
 }
 
 }  // namespace
-}  // namespace tindrel::gl
+}  // namespace tindrel::scene

@@ -1,0 +1,11 @@
+#pragma once
+// Heap allocations counted in the benchmark binary: its operator new counts every call made
+// on the calling thread, so a benchmark can say how many allocations one step makes.
+// Allocations made with malloc directly (the OpenGL driver's own) are not counted.
+#include <cstdint>
+
+namespace tindrel::bench {
+
+std::uint64_t allocationsOnThisThread();
+
+}  // namespace tindrel::bench
