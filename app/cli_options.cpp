@@ -21,18 +21,18 @@ enum class Reads {
   cutList,  // LIST.csv
 };
 
-struct CommandSpec {
+struct CommandForm {
   std::string name;
   Reads reads;
-  std::vector<OptionSpec> options;
+  std::vector<OptionForm> options;
   std::vector<FormatName> formats;  // empty: no --format
 };
 
 const std::vector<FormatName> kTableCsvJson = {
     {"table", OutputFormat::table}, {"csv", OutputFormat::csv}, {"json", OutputFormat::json}};
 
-const std::vector<CommandSpec>& commandSpecs() {
-  static const std::vector<CommandSpec> specs = {
+const std::vector<CommandForm>& commandForms() {
+  static const std::vector<CommandForm> forms = {
       {"estimate", Reads::design, {{"basic", false}}, kTableCsvJson},
       {"takeoff", Reads::design, {{"kerf", true}}, kTableCsvJson},
       {"framing", Reads::design, {}, {}},
@@ -61,18 +61,18 @@ const std::vector<CommandSpec>& commandSpecs() {
         {"deflection", true}},
        {{"text", OutputFormat::table}, {"json", OutputFormat::json}}},
   };
-  return specs;
+  return forms;
 }
 
-const CommandSpec* findCommand(const std::string& name) {
-  for (const CommandSpec& spec : commandSpecs()) {
-    if (spec.name == name) return &spec;
+const CommandForm* findCommand(const std::string& name) {
+  for (const CommandForm& form : commandForms()) {
+    if (form.name == name) return &form;
   }
   return nullptr;
 }
 
-std::vector<OptionSpec> optionsOf(const CommandSpec& command) {
-  std::vector<OptionSpec> options = command.options;
+std::vector<OptionForm> optionsOf(const CommandForm& command) {
+  std::vector<OptionForm> options = command.options;
   if (command.reads == Reads::design) {
     options.push_back({"raw", false});
     options.push_back({"template", true});
@@ -93,7 +93,7 @@ std::string formatChoices(const std::vector<FormatName>& formats) {
   return text;
 }
 
-bool readFormat(const CommandSpec& command, const ParsedOptions& parsed, CommandLine& line,
+bool readFormat(const CommandForm& command, const ParsedOptions& parsed, CommandLine& line,
                 std::string& error) {
   const auto given = parsed.value("format");
   if (!given) return true;
@@ -219,7 +219,7 @@ bool readSpan(const ParsedOptions& parsed, structure::SpanQuery& span, std::stri
   return true;
 }
 
-bool readPositional(const CommandSpec& command, const ParsedOptions& parsed, CommandLine& line,
+bool readPositional(const CommandForm& command, const ParsedOptions& parsed, CommandLine& line,
                     std::string& error) {
   const std::vector<std::string>& words = parsed.positional;
   switch (command.reads) {
@@ -272,20 +272,20 @@ bool isCommandName(const std::string& word) {
 std::optional<CommandLine> parseCommandLine(const std::string& command,
                                             const std::vector<std::string>& args,
                                             UsageError& error) {
-  const CommandSpec* spec = findCommand(command);
-  if (spec == nullptr) {
+  const CommandForm* form = findCommand(command);
+  if (form == nullptr) {
     error.message = "unknown command '" + command + "'";
     return std::nullopt;
   }
-  const auto parsed = parseOptions(optionsOf(*spec), args, " for " + command, error.message);
+  const auto parsed = parseOptions(optionsOf(*form), args, " for " + command, error.message);
   if (!parsed) return std::nullopt;
   CommandLine line;
   line.command = command;
   line.help = parsed->isSet("help") || parsed->isSet("h");
   if (line.help) return line;
   line.pricesPath = parsed->value("prices");
-  if (!readPositional(*spec, *parsed, line, error.message) ||
-      !readFormat(*spec, *parsed, line, error.message) ||
+  if (!readPositional(*form, *parsed, line, error.message) ||
+      !readFormat(*form, *parsed, line, error.message) ||
       !readCommandOptions(*parsed, line, error.message)) {
     return std::nullopt;
   }

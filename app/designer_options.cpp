@@ -7,7 +7,7 @@ namespace tindrel::app {
 
 namespace {
 
-const std::vector<OptionSpec> kDesignerOptions = {
+const std::vector<OptionForm> kDesignerOptions = {
     {"config", true}, {"view", true}, {"template", true}, {"cam", true}};
 
 bool hasDesignFileExtension(const std::filesystem::path& path) {

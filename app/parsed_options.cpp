@@ -32,10 +32,10 @@ bool looksLikeOption(const std::string& arg) {
   return arg.size() > 1 && arg[0] == '-';
 }
 
-const OptionSpec* findSpec(const std::vector<OptionSpec>& specs, const std::string& name) {
+const OptionForm* findForm(const std::vector<OptionForm>& forms, const std::string& name) {
   const auto it =
-      std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& s) { return name == s.name; });
-  return it == specs.end() ? nullptr : &*it;
+      std::find_if(forms.begin(), forms.end(), [&](const OptionForm& s) { return name == s.name; });
+  return it == forms.end() ? nullptr : &*it;
 }
 
 // The parser reports names without their dashes; the message quotes the word as typed.
@@ -47,12 +47,12 @@ std::string typedOption(const std::vector<std::string>& args, const std::string&
 }
 
 // What else the parser refused: a flag given a value ("--raw=1"), or a value missing at the end.
-std::string describeFailure(const std::vector<OptionSpec>& specs,
+std::string describeFailure(const std::vector<OptionForm>& forms,
                             const std::vector<std::string>& args) {
   for (const std::string& arg : args) {
     if (!looksLikeOption(arg) || arg.find('=') == std::string::npos) continue;
-    const OptionSpec* spec = findSpec(specs, optionNameOf(arg));
-    if (spec != nullptr && !spec->takesValue) {
+    const OptionForm* form = findForm(forms, optionNameOf(arg));
+    if (form != nullptr && !form->takesValue) {
       return "option " + arg.substr(0, arg.find('=')) + " takes no value, not '" + arg + "'";
     }
   }
@@ -71,15 +71,15 @@ std::optional<std::string> ParsedOptions::value(const std::string& name) const {
   return it->second.back();
 }
 
-std::optional<ParsedOptions> parseOptions(const std::vector<OptionSpec>& specs,
+std::optional<ParsedOptions> parseOptions(const std::vector<OptionForm>& forms,
                                           const std::vector<std::string>& args,
                                           const std::string& unknownSuffix, std::string& error) {
   QCommandLineParser parser;
   // "-o" is an option of its own name, as "--view" is; nothing is read as bundled letters.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  for (const OptionSpec& spec : specs) {
-    QCommandLineOption option(QString::fromLatin1(spec.name));
-    if (spec.takesValue) option.setValueName(QStringLiteral("value"));
+  for (const OptionForm& form : forms) {
+    QCommandLineOption option(QString::fromLatin1(form.name));
+    if (form.takesValue) option.setValueName(QStringLiteral("value"));
     parser.addOption(option);
   }
   QStringList arguments{QStringLiteral("tindrel")};  // the parser skips the program's name
@@ -92,19 +92,19 @@ std::optional<ParsedOptions> parseOptions(const std::vector<OptionSpec>& specs,
     return std::nullopt;
   }
   if (!parsed) {
-    error = describeFailure(specs, args);
+    error = describeFailure(forms, args);
     return std::nullopt;
   }
 
   ParsedOptions result;
-  for (const OptionSpec& spec : specs) {
-    const QString name = QString::fromLatin1(spec.name);
+  for (const OptionForm& form : forms) {
+    const QString name = QString::fromLatin1(form.name);
     if (!parser.isSet(name)) continue;
-    if (!spec.takesValue) {
-      result.flags.emplace_back(spec.name);
+    if (!form.takesValue) {
+      result.flags.emplace_back(form.name);
       continue;
     }
-    std::vector<std::string>& given = result.values[spec.name];
+    std::vector<std::string>& given = result.values[form.name];
     for (const QString& v : parser.values(name)) given.push_back(fromQt(v));
   }
   for (const QString& word : parser.positionalArguments())

@@ -11,7 +11,7 @@
 namespace tindrel::app {
 
 // An option as typed without its dashes: "template" is --template, "o" is -o.
-struct OptionSpec {
+struct OptionForm {
   const char* name;
   bool takesValue;
 };
@@ -28,7 +28,7 @@ struct ParsedOptions {
 
 // `unknownSuffix` ends the unknown-option message: " for estimate", or nothing for the
 // designer. On failure returns nothing and puts one line in `error`.
-std::optional<ParsedOptions> parseOptions(const std::vector<OptionSpec>& specs,
+std::optional<ParsedOptions> parseOptions(const std::vector<OptionForm>& forms,
                                           const std::vector<std::string>& args,
                                           const std::string& unknownSuffix, std::string& error);
 

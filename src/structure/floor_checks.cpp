@@ -31,16 +31,16 @@ std::vector<MemberCheck> floorChecks(const CheckContext& c) {
   const LumberSize lumber =
       parseLumberSize(engine::floorJoistSize(b.lv.joist_h)).value_or(LumberSize{12});
 
-  MemberSpec spec;
-  spec.kind = MemberKind::floorJoist;
-  spec.species = c.input.species;
-  spec.grade = c.input.grade;
-  spec.size = lumber;
-  spec.tributaryFeet = spacing;
-  spec.loads = {kFloorDeadLoad, c.input.floorLive, 0};
-  spec.deflectionLimit = defaultDeflectionLimit(MemberKind::floorJoist);
-  spec.depthInches = b.lv.joist_h * 12;
-  const AllowedSpan allowed = governingSpan(spanLimits(beamDesign(spec)));
+  MemberCase member;
+  member.kind = MemberKind::floorJoist;
+  member.species = c.input.species;
+  member.grade = c.input.grade;
+  member.size = lumber;
+  member.tributaryFeet = spacing;
+  member.loads = {kFloorDeadLoad, c.input.floorLive, 0};
+  member.deflectionLimit = defaultDeflectionLimit(MemberKind::floorJoist);
+  member.depthInches = b.lv.joist_h * 12;
+  const AllowedSpan allowed = governingSpan(spanLimits(beamDesign(member)));
 
   MemberCheck m;
   m.member = "Floor joists";

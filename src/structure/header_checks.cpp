@@ -100,17 +100,17 @@ MemberCheck headerCheck(const CheckContext& c, Wall wall, const engine::WallOpen
     return m;
   }
   const HeaderLoads loads = loadsOn(c, wall, h);
-  MemberSpec spec;
-  spec.kind = MemberKind::header;
-  spec.species = c.input.species;
-  spec.grade = c.input.grade;
-  spec.size = lumber;
+  MemberCase member;
+  member.kind = MemberKind::header;
+  member.species = c.input.species;
+  member.grade = c.input.grade;
+  member.size = lumber;
   // The loads are already per foot of header.
-  spec.tributaryFeet = 1;
-  spec.loads = {loads.dead, loads.live, loads.snow};
-  spec.deflectionLimit = defaultDeflectionLimit(MemberKind::header);
-  spec.depthInches = depth * 12;
-  const AllowedSpan allowed = governingSpan(spanLimits(beamDesign(spec)));
+  member.tributaryFeet = 1;
+  member.loads = {loads.dead, loads.live, loads.snow};
+  member.deflectionLimit = defaultDeflectionLimit(MemberKind::header);
+  member.depthInches = depth * 12;
+  const AllowedSpan allowed = governingSpan(spanLimits(beamDesign(member)));
   m.load = loads.load;
   if (std::fabs(depth * 12 - actualWidth(lumber)) > 1e-6) {
     m.note = "cut to " + inchesText(depth * 12) + " deep to fit under the framing above";

@@ -60,31 +60,31 @@ double defaultDeflectionLimit(MemberKind kind, bool finishedCeiling, double slop
   return kFlexibleCeilingAndOthers;
 }
 
-BeamDesign beamDesign(const MemberSpec& spec) {
-  const bool header = spec.kind == MemberKind::header;
+BeamDesign beamDesign(const MemberCase& member) {
+  const bool header = member.kind == MemberKind::header;
   const int plies = header ? kHeaderPlies : 1;
-  const int width = spec.size.nominalWidth;
-  const ReferenceValues ref = referenceValues(spec.species, spec.grade, width);
+  const int width = member.size.nominalWidth;
+  const ReferenceValues ref = referenceValues(member.species, member.grade, width);
   // Two header plies are not "three or more" members sharing a load.
-  const double cr = header ? 1.0 : repetitiveMemberFactor(spec.tributaryFeet * 12);
+  const double cr = header ? 1.0 : repetitiveMemberFactor(member.tributaryFeet * 12);
 
   BeamDesign d{};
-  d.section = sectionOf(spec.size, plies);
-  if (spec.depthInches) d.section.depth = std::max(0.0, *spec.depthInches);
-  d.bending = ref.fb * sizeFactors(spec.species, width).bending * cr;
+  d.section = sectionOf(member.size, plies);
+  if (member.depthInches) d.section.depth = std::max(0.0, *member.depthInches);
+  d.bending = ref.fb * sizeFactors(member.species, width).bending * cr;
   d.shear = ref.fv;
   d.stiffness = ref.e;
 
-  const double across = spec.tributaryFeet;
-  const double dead = spec.loads.dead * across + spec.wallAbove;
-  const double live = spec.loads.live * across;
-  const double snow = spec.loads.snow * across;
-  const LoadKind liveKind = carriesRoof(spec.kind) ? LoadKind::roofLive : LoadKind::occupancyLive;
+  const double across = member.tributaryFeet;
+  const double dead = member.loads.dead * across + member.wallAbove;
+  const double live = member.loads.live * across;
+  const double snow = member.loads.snow * across;
+  const LoadKind liveKind = carriesRoof(member.kind) ? LoadKind::roofLive : LoadKind::occupancyLive;
   d.strengthCases.push_back({dead, loadDurationFactor(LoadKind::dead)});
   if (live > 0) d.strengthCases.push_back({dead + live, loadDurationFactor(liveKind)});
   if (snow > 0) d.strengthCases.push_back({dead + snow, loadDurationFactor(LoadKind::snow)});
   d.deflectionLoad = std::max(live, snow);
-  d.deflectionLimit = spec.deflectionLimit;
+  d.deflectionLimit = member.deflectionLimit;
   return d;
 }
 

@@ -32,7 +32,7 @@ struct AreaLoads {
   double snow = 0;
 };
 
-struct MemberSpec {
+struct MemberCase {
   MemberKind kind = MemberKind::rafter;
   Species species = Species::spf;
   Grade grade = Grade::no2;
@@ -51,6 +51,6 @@ struct MemberSpec {
 // The size factor and, for members at most 24 in apart, the repetitive member factor go into
 // the bending value; every member's load combinations are dead alone, dead + live and dead +
 // snow (ASCE 7-16 2.4.1), each with its load duration factor.
-BeamDesign beamDesign(const MemberSpec& spec);
+BeamDesign beamDesign(const MemberCase& member);
 
 }  // namespace tindrel::structure

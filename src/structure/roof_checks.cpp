@@ -68,17 +68,17 @@ const PlaneLoads& heaviestPlane(const CheckContext& c) {
 }
 
 MemberCheck rafterCheck(const CheckContext& c, const RoofPlane& plane, const PlaneLoads& loads) {
-  MemberSpec spec;
-  spec.kind = MemberKind::rafter;
-  spec.species = c.input.species;
-  spec.grade = c.input.grade;
-  spec.size = plane.lumber;
-  spec.tributaryFeet = plane.spacingInches / 12;
-  spec.loads = {loads.dead, loads.roofLive, loads.snow.design};
-  spec.deflectionLimit =
+  MemberCase member;
+  member.kind = MemberKind::rafter;
+  member.species = c.input.species;
+  member.grade = c.input.grade;
+  member.size = plane.lumber;
+  member.tributaryFeet = plane.spacingInches / 12;
+  member.loads = {loads.dead, loads.roofLive, loads.snow.design};
+  member.deflectionLimit =
       defaultDeflectionLimit(MemberKind::rafter, c.input.roofCeiling, plane.slope);
-  spec.depthInches = plane.depthInches;
-  const AllowedSpan allowed = governingSpan(spanLimits(beamDesign(spec)));
+  member.depthInches = plane.depthInches;
+  const AllowedSpan allowed = governingSpan(spanLimits(beamDesign(member)));
 
   MemberCheck m;
   m.member = "Rafters, " + plane.name;

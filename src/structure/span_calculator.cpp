@@ -119,23 +119,23 @@ bool readNumbers(const SpanOptions& o, SpanQuery& q, std::string& error) {
 
 SpanAnswer allowableSpan(const SpanQuery& query) {
   const bool snowy = carriesSnow(query.member);
-  MemberSpec spec;
-  spec.kind = query.member;
-  spec.species = query.species;
-  spec.grade = query.grade;
-  spec.size = query.size;
-  spec.tributaryFeet = query.spacingInches / 12;
+  MemberCase member;
+  member.kind = query.member;
+  member.species = query.species;
+  member.grade = query.grade;
+  member.size = query.size;
+  member.tributaryFeet = query.spacingInches / 12;
   const double roofSnowLoad = snowy ? roofSnow(query.groundSnow, 0.0).sloped : 0.0;
-  spec.loads = {query.dead, query.live, roofSnowLoad};
-  spec.deflectionLimit =
+  member.loads = {query.dead, query.live, roofSnowLoad};
+  member.deflectionLimit =
       query.deflectionLimit.value_or(defaultDeflectionLimit(query.member, false));
 
   SpanAnswer answer{};
-  answer.limits = spanLimits(beamDesign(spec));
+  answer.limits = spanLimits(beamDesign(member));
   const AllowedSpan span = governingSpan(answer.limits);
   answer.spanInches = span.inches;
   answer.governs = span.governs;
-  answer.deflectionLimit = spec.deflectionLimit;
+  answer.deflectionLimit = member.deflectionLimit;
   answer.roofSnow = roofSnowLoad;
   return answer;
 }
