@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -259,23 +260,38 @@ class WindowFrame {
   QImage picture_;
 };
 
-// One frame of orbiting the largest design at 1400 × 900: the camera turns a little each
-// frame, as under a drag. Argument 0 draws the full frame, 100, 50 and 40 (the lowest the
-// window goes) the cheap one at that percentage of the resolution.
-void BM_OrbitFrameLargestDesign(benchmark::State& state) {
+// The window's OpenGL with the largest design uploaded and the opening camera aimed at it, or
+// none (the benchmark skipped) without headless OpenGL.
+struct LargestDesignInView {
+  WindowFrame* frame;
+  std::vector<scene::SceneObject> meshes;
+  scene::Camera camera;
+};
+
+std::optional<LargestDesignInView> largestDesignInView(benchmark::State& state) {
   std::string error;
   WindowFrame* frame = WindowFrame::shared(error);
   if (frame == nullptr) {
     state.SkipWithError(("no headless OpenGL: " + error).c_str());
-    return;
+    return std::nullopt;
   }
   const model::ShedConfig record = largestDesign();
   scene::SceneState scene;
-  const auto meshes = scene::buildMeshes(engine::buildFraming(record), record, scene);
-  frame->upload(meshes);
-  scene::Camera camera;
-  scene::resizeCamera(camera, kViewWidth, kViewHeight);
-  scene::fitCameraTarget(camera, meshes);
+  LargestDesignInView view{
+      frame, scene::buildMeshes(engine::buildFraming(record), record, scene), {}};
+  frame->upload(view.meshes);
+  scene::resizeCamera(view.camera, kViewWidth, kViewHeight);
+  scene::fitCameraTarget(view.camera, view.meshes);
+  return view;
+}
+
+// One frame of orbiting the largest design at 1400 × 900: the camera turns a little each
+// frame, as under a drag. Argument 0 draws the full frame, 100, 50 and 40 (the lowest the
+// window goes) the cheap one at that percentage of the resolution.
+void BM_OrbitFrameLargestDesign(benchmark::State& state) {
+  auto view = largestDesignInView(state);
+  if (!view) return;
+  auto& [frame, meshes, camera] = *view;
   scene::OrbitControls controls(camera);
   gl::FrameQuality quality;
   if (state.range(0) > 0) {
@@ -294,19 +310,9 @@ void BM_OrbitFrameLargestDesign(benchmark::State& state) {
 // The settled picture of the largest design at 1400 × 900: the full frame (multisampled,
 // anisotropic filtering) the window draws when nothing moves, from the opening camera.
 void BM_SettledFrameLargestDesign(benchmark::State& state) {
-  std::string error;
-  WindowFrame* frame = WindowFrame::shared(error);
-  if (frame == nullptr) {
-    state.SkipWithError(("no headless OpenGL: " + error).c_str());
-    return;
-  }
-  const model::ShedConfig record = largestDesign();
-  scene::SceneState scene;
-  const auto meshes = scene::buildMeshes(engine::buildFraming(record), record, scene);
-  frame->upload(meshes);
-  scene::Camera camera;
-  scene::resizeCamera(camera, kViewWidth, kViewHeight);
-  scene::fitCameraTarget(camera, meshes);
+  auto view = largestDesignInView(state);
+  if (!view) return;
+  auto& [frame, meshes, camera] = *view;
   frame->draw(meshes, camera, gl::FrameQuality::full());  // textures uploaded before timing
   for (auto _ : state) frame->draw(meshes, camera, gl::FrameQuality::full());
 }
@@ -315,19 +321,9 @@ void BM_SettledFrameLargestDesign(benchmark::State& state) {
 // drag of 20 frames drawn with the quality the window's rule picks while moving (it lowers
 // the resolution when frames are slow; the counter `scale` is where it ended).
 void BM_OrbitFramesP90LargestDesign(benchmark::State& state) {
-  std::string error;
-  WindowFrame* frame = WindowFrame::shared(error);
-  if (frame == nullptr) {
-    state.SkipWithError(("no headless OpenGL: " + error).c_str());
-    return;
-  }
-  const model::ShedConfig record = largestDesign();
-  scene::SceneState scene;
-  const auto meshes = scene::buildMeshes(engine::buildFraming(record), record, scene);
-  frame->upload(meshes);
-  scene::Camera camera;
-  scene::resizeCamera(camera, kViewWidth, kViewHeight);
-  scene::fitCameraTarget(camera, meshes);
+  auto view = largestDesignInView(state);
+  if (!view) return;
+  auto& [frame, meshes, camera] = *view;
   scene::OrbitControls controls(camera);
   gl::AdaptiveQuality adaptive;
   frame->draw(meshes, camera, gl::FrameQuality::full());  // textures uploaded before timing
