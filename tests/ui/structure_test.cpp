@@ -1,9 +1,11 @@
 // The structural check and the barn roof in the real window: the tint on failing members in
 // both views, the line under the summary and the Structure tab it opens, the structure
 // inputs edited as one undo step each, and a barn chosen and reshaped from the summary.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
@@ -15,6 +17,7 @@
 #include "structure/check_text.h"
 #include "ui/customize/structure_summary_line.h"
 #include "ui/materials/materials_panel.h"
+#include "ui/materials/prices_dialog.h"
 #include "ui/materials/structure_view.h"
 #include "ui/popovers/choice_button.h"
 #include "ui/popovers/choice_picker.h"
@@ -301,6 +304,43 @@ TEST_F(StructureWindowTest, ABarnIsChosenInTheRoofPickerAndItsKneeMovedByItsBoxe
   EXPECT_EQ(record()["ROOF_TYPE"], "gable");
   EXPECT_EQ(control("menu-ROOF_TYPE")->text(), QString::fromUtf8("Gable ▾"));
   EXPECT_EQ(element("boxed-GAMBREL_KNEE"), nullptr);
+}
+
+// Screen readers and outside test robots find every control the structure check, the barn
+// roof and the prices added by its name and role.
+TEST_F(StructureWindowTest, EveryNewControlHasAnAccessibleNameAndRole) {
+  open();
+  const auto expectNamed = [](QWidget* root, const char* where) {
+    SCOPED_TRACE(where);
+    int controls = 0;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+      const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                           qobject_cast<QTabBar*>(w) || qobject_cast<QTableWidget*>(w);
+      if (!control || !w->isVisibleTo(root)) continue;
+      ++controls;
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
+      ASSERT_NE(accessible, nullptr);
+      EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+          << w->metaObject()->className() << " " << w->objectName().toStdString();
+      EXPECT_NE(accessible->role(), QAccessible::NoRole) << w->objectName().toStdString();
+      EXPECT_NE(accessible->role(), QAccessible::Client) << w->objectName().toStdString();
+    }
+    EXPECT_GT(controls, 0);
+  };
+
+  expectNamed(element("specs-panel"), "customize panel, structure section and line");
+  click(control("menu-ROOF_TYPE"));
+  expectNamed(element(RoofStylePopover::kObjectName), "roof styles");
+  click(element<RoofStylePopover>(RoofStylePopover::kObjectName)->picker().buttons()[2]);
+  expectNamed(element("specs-panel"), "customize panel of a barn");
+
+  click(&line());
+  expectNamed(&materials(), "materials panel on its structure tab");
+  materials().editPrices();
+  auto* prices = window_->findChild<PricesDialog*>("prices-dialog");
+  ASSERT_NE(prices, nullptr);
+  expectNamed(prices, "price table");
+  prices->reject();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/materials/prices_dialog.h"
 
+#include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -80,6 +81,10 @@ PricesDialog::PricesDialog(const materials::PriceList& list, QWidget* parent)
   table_ = new QTableWidget(0, kColumns, this);
   table_->setObjectName(QStringLiteral("prices-table"));
   table_->setAccessibleName(QStringLiteral("Price list"));
+  // The corner above the row numbers selects every row; a screen reader says so.
+  if (auto* corner = table_->findChild<QAbstractButton*>()) {
+    corner->setAccessibleName(QStringLiteral("Select all rows"));
+  }
   QStringList headers;
   for (const char* name : kColumnNames) headers << QString::fromLatin1(name);
   table_->setHorizontalHeaderLabels(headers);
